@@ -1,0 +1,28 @@
+// Base of data assets: designer-made objects loaded once, on first use, and shared by every
+// holder for the whole run.
+#pragma once
+
+#include <string>
+
+#include "engine/core/life.h"
+
+namespace engine {
+
+class World;
+
+class Asset : public Trackable {
+ public:
+  ~Asset() override = default;
+
+  // Content path without extension, such as "variables/current_level".
+  const std::string& Path() const { return path_; }
+  void SetPath(std::string path) { path_ = std::move(path); }
+
+  // Runs once, after the loader has set the designer fields.
+  virtual void OnAfterLoad() {}
+
+ private:
+  std::string path_;
+};
+
+}  // namespace engine

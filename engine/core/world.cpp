@@ -1,0 +1,369 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/prefs/memory_preference_store.h"
+
+namespace engine {
+
+World::World(WorldOptions options)
+    : ownedTypes_(options.types ? nullptr : std::make_unique<TypeRegistry>()),
+      types_(options.types ? options.types : ownedTypes_.get()),
+      random_(options.seed),
+      preferences_(options.preferences ? std::move(options.preferences)
+                                       : std::make_unique<MemoryPreferenceStore>()),
+      platform_(options.platform),
+      scenes_(*this),
+      physics_(*this),
+      routines_(*this),
+      calls_(*this),
+      tweens_(*this) {}
+
+World::~World() {
+  // Tear down every scene with the usual hooks, so components can unsubscribe cleanly.
+  for (Scene* scene : scenes_.LoadedScenes())
+    while (!scene->Roots().empty()) DestroyNow(*scene->Roots().back());
+  while (!scenes_.SurvivorScene().Roots().empty()) DestroyNow(*scenes_.SurvivorScene().Roots().back());
+  objects_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  return NewObject(std::move(name), parent, false);
+}
+
+SceneObject& World::CreateDormantObject(std::string name, Transform* parent) {
+  return NewObject(std::move(name), parent, true);
+}
+
+SceneObject& World::NewObject(std::string name, Transform* parent, bool dormant) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name), nextId_++);
+  SceneObject& obj = *owned;
+  obj.dormant_ = dormant;
+  obj.slot_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  if (parent) {
+    parent->children_.push_back(&obj.transform_);
+    obj.transform_.parent_ = parent;
+    obj.activeInHierarchy_ = parent->Object().activeInHierarchy_;
+  } else {
+    obj.scene_ = &scenes_.ActiveScene();
+    obj.scene_->roots_.push_back(&obj);
+  }
+  return obj;
+}
+
+void World::Awaken(SceneObject& root) {
+  std::vector<SceneObject*> tree;
+  CollectSubtree(root, tree);
+  for (SceneObject* obj : tree) {
+    if (!obj->IsAlive() || !obj->dormant_) continue;
+    obj->dormant_ = false;
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+      Component& c = *obj->components_[i];
+      if (c.created_ || c.destroyed_) continue;
+      RunCreated(c);
+      if (c.enabled_ && obj->activeInHierarchy_) RunEnabled(c);
+    }
+  }
+}
+
+void World::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
+  out.push_back(&root);
+  for (size_t i = 0; i < root.transform_.children_.size(); ++i)
+    CollectSubtree(root.transform_.children_[i]->Object(), out);
+}
+
+void World::RegisterComponent(Component& c) {
+  c.slot_ = components_.size();
+  components_.push_back(&c);
+}
+
+void World::RunCreated(Component& c) {
+  c.created_ = true;
+  Guarded(c, "OnCreated", [&] { c.OnCreated(); });
+}
+
+void World::RunEnabled(Component& c) {
+  Guarded(c, "OnEnabled", [&] { c.OnEnabled(); });
+  if (!c.started_) QueueStart(c);
+}
+
+void World::RunDisabled(Component& c) {
+  Guarded(c, "OnDisabled", [&] { c.OnDisabled(); });
+}
+
+void World::QueueStart(Component& c) {
+  if (c.startQueued_) return;
+  c.startQueued_ = true;
+  startQueue_.emplace_back(c);
+}
+
+void World::SetActive(SceneObject& object, bool active) {
+  if (object.activeSelf_ == active) return;
+  object.activeSelf_ = active;
+  Transform* parent = object.transform_.parent_;
+  RefreshActive(object, parent ? parent->Object().activeInHierarchy_ : true);
+}
+
+void World::RefreshActive(SceneObject& object, bool parentActive) {
+  const bool now = parentActive && object.activeSelf_;
+  if (now == object.activeInHierarchy_) return;
+  // Every flag of the subtree changes before any hook runs, so hooks see the final state.
+  std::vector<SceneObject*> changed;
+  std::vector<SceneObject*> stack{&object};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    const bool p = o == &object ? parentActive : o->transform_.parent_->Object().activeInHierarchy_;
+    const bool state = p && o->activeSelf_;
+    if (state == o->activeInHierarchy_) continue;
+    o->activeInHierarchy_ = state;
+    changed.push_back(o);
+    for (auto it = o->transform_.children_.rbegin(); it != o->transform_.children_.rend(); ++it)
+      stack.push_back(&(*it)->Object());
+  }
+  for (SceneObject* o : changed) {
+    if (o->dormant_ || !o->IsAlive()) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.created_ || c.destroyed_) continue;
+      if (now) {
+        if (c.enabled_ && o->activeInHierarchy_) RunEnabled(c);
+      } else {
+        if (c.enabled_) RunDisabled(c);
+        routines_.StopHostedBy(c);
+      }
+    }
+  }
+}
+
+void World::SetComponentEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  if (!c.created_ || c.destroyed_ || c.owner_->dormant_ || !c.owner_->activeInHierarchy_) return;
+  if (enabled) RunEnabled(c);
+  else RunDisabled(c);
+}
+
+void World::Reparent(SceneObject& object, SceneObject* newParent) {
+  Scene* scene = &object.GetScene();
+  Transform& t = object.transform_;
+  if (t.parent_) {
+    t.DetachFromParent();
+  } else {
+    std::erase(scene->roots_, &object);
+    object.scene_ = nullptr;
+  }
+  if (newParent) {
+    t.parent_ = &newParent->transform_;
+    newParent->transform_.children_.push_back(&t);
+  } else {
+    object.scene_ = scene;
+    scene->roots_.push_back(&object);
+  }
+  t.dirty_ = false;
+  t.MarkDirty();
+  RefreshActive(object, newParent ? newParent->activeInHierarchy_ : true);
+}
+
+void World::Destroy(SceneObject& object) {
+  if (object.pendingDestroy_ || !object.IsAlive()) return;
+  object.pendingDestroy_ = true;
+  destroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  destroyComponents_.emplace_back(component);
+}
+
+void World::DestroyImmediate(SceneObject& object) {
+  if (object.IsAlive()) DestroyNow(object);
+}
+
+void World::DestroyNow(SceneObject& root) {
+  std::vector<SceneObject*> tree;
+  CollectSubtree(root, tree);
+  for (SceneObject* o : tree) {
+    if (o->dormant_ || !o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.created_ && !c.destroyed_ && c.enabled_) RunDisabled(c);
+    }
+  }
+  for (SceneObject* o : tree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.destroyed_) continue;
+      routines_.StopHostedBy(c);
+      calls_.CancelAllOf(c);
+      if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+      c.destroyed_ = true;
+      c.MarkDestroyed();
+      components_[c.slot_] = nullptr;
+      componentsRemoved_ = true;
+    }
+    o->MarkDestroyed();
+  }
+  Transform& t = root.transform_;
+  if (t.parent_) t.DetachFromParent();
+  else if (root.scene_) std::erase(root.scene_->roots_, &root);
+  // Children before parents, so no transform outlives the one it points at.
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects_[(*it)->slot_].reset();
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  SceneObject& o = *c.owner_;
+  if (c.created_ && c.enabled_ && !o.dormant_ && o.activeInHierarchy_) RunDisabled(c);
+  routines_.StopHostedBy(c);
+  calls_.CancelAllOf(c);
+  if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+  c.destroyed_ = true;
+  c.MarkDestroyed();
+  components_[c.slot_] = nullptr;
+  componentsRemoved_ = true;
+  std::erase_if(o.components_, [&](const auto& p) { return p.get() == &c; });
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Tick(float realDelta) {
+  time_.Advance(realDelta);
+  input_.BeginFrame();
+  RunStartPhase();
+  physics_.Step();
+  RunUpdatePhase(false);
+  routines_.Tick();
+  calls_.Tick();
+  tweens_.Tick();
+  RunUpdatePhase(true);
+  if (render_) render_(*this);
+  EndOfFrame();
+}
+
+void World::Run(int frames, float step) {
+  for (int i = 0; i < frames; ++i) Tick(step);
+}
+
+void World::RunFor(double seconds, float step) {
+  const double end = time_.RealTime() + seconds - step * 0.5;
+  while (time_.RealTime() < end) Tick(step);
+}
+
+void World::RunStartPhase() {
+  startBatch_.swap(startQueue_);
+  for (const Handle<Component>& h : startBatch_) {
+    Component* c = h.Lock();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guarded(*c, "Start", [&] { c->Start(); });
+  }
+  startBatch_.clear();
+}
+
+void World::RunUpdatePhase(bool late) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    if (late) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    else Guarded(*c, "Update", [&] { c->Update(); });
+  }
+}
+
+void World::EndOfFrame() {
+  // Index loops: destroy hooks may queue more destruction.
+  for (size_t i = 0; i < destroyComponents_.size(); ++i)
+    if (Component* c = destroyComponents_[i].Lock()) DestroyComponentNow(*c);
+  destroyComponents_.clear();
+  for (size_t i = 0; i < destroyObjects_.size(); ++i)
+    if (SceneObject* o = destroyObjects_[i].Lock()) DestroyNow(*o);
+  destroyObjects_.clear();
+  scenes_.ApplyPendingLoad();
+
+  if (componentsRemoved_) {
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    std::erase_if(objects_, [](const auto& p) { return !p; });
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    componentsRemoved_ = false;
+  }
+}
+
+// ---------------------------------------------------------------- application events
+
+void World::SendApplicationPause(bool paused) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->created_)
+      Guarded(*c, "OnApplicationPaused", [&] { c->OnApplicationPaused(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->created_)
+      Guarded(*c, "OnApplicationFocused", [&] { c->OnApplicationFocused(focused); });
+}
+
+void World::SendApplicationQuit() {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->created_)
+      Guarded(*c, "OnApplicationQuitting", [&] { c->OnApplicationQuitting(); });
+}
+
+void World::ReportHookFailure(Component& c, const char* hookName, const char* what) {
+  log_.Error(std::string(c.TypeName()) + "." + hookName + ": " + what, c.owner_->Name());
+}
+
+// ---------------------------------------------------------------- SceneObject, Component
+
+SceneObject::SceneObject(class World& world, std::string name, uint64_t id)
+    : world_(world), id_(id), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) { world_.SetActive(*this, active); }
+
+void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+
+Scene& SceneObject::GetScene() const {
+  const SceneObject* root = this;
+  while (root->transform_.Parent()) root = &root->transform_.Parent()->Object();
+  return *root->scene_;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> owned) {
+  Component& c = *owned;
+  c.owner_ = this;
+  components_.push_back(std::move(owned));
+  world_.RegisterComponent(c);
+  if (dormant_) return;
+  world_.RunCreated(c);
+  if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) world_.RunEnabled(c);
+}
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+World& Component::World() const { return owner_->World(); }
+
+void Component::SetEnabled(bool enabled) { owner_->World().SetComponentEnabled(*this, enabled); }
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && created_ && !destroyed_ && owner_->activeInHierarchy_ && !owner_->dormant_;
+}
+
+const TypeInfo* Component::Type() const { return owner_->World().Types().Find(std::type_index(typeid(*this))); }
+
+std::string_view Component::TypeName() const {
+  if (const TypeInfo* t = Type()) return t->name;
+  return typeid(*this).name();
+}
+
+}  // namespace engine

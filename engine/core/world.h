@@ -1,0 +1,156 @@
+// The world owns all engine state of one running game: time, scenes, objects, physics,
+// tweens, routines, delayed calls, random, input, preferences and the log. Nothing lives in
+// globals, so tests start from a fresh world and several worlds can run side by side.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/platform_kind.h"
+#include "engine/calls/delayed_calls.h"
+#include "engine/content/type_registry.h"
+#include "engine/core/handle.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input_state.h"
+#include "engine/log/log.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/random/random.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
+#include "engine/tweens/tweens.h"
+
+namespace engine {
+
+struct WorldOptions {
+  const TypeRegistry* types = nullptr;  // nullptr: an empty registry
+  uint64_t seed = 1;
+  PlatformKind platform = PlatformKind::Desktop;
+  std::unique_ptr<PreferenceStore> preferences;  // nullptr: kept in memory
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects ---
+  // A live object: components added to it get their hooks at once. `parent` nullptr makes
+  // it a root of the active scene.
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // An object of a tree under construction: no hook runs until Awaken(root).
+  SceneObject& CreateDormantObject(std::string name, Transform* parent = nullptr);
+  // Runs the created hooks, object by object depth first and component by component, each
+  // followed by the enabled hook when active and enabled, for the dormant tree at `root`.
+  void Awaken(SceneObject& root);
+  // Deferred to the end of the frame; destroying an object destroys its children.
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  // Destroys at once; for scene unloading and world teardown only.
+  void DestroyImmediate(SceneObject& object);
+
+  // --- the frame ---
+  // One frame in the engine's fixed order; `realDelta` is the real time since the last frame.
+  void Tick(float realDelta);
+  // Ticks `frames` frames of `step` seconds each: the virtual clock of headless runs.
+  void Run(int frames, float step);
+  // Ticks frames of `step` until `seconds` of real time have passed.
+  void RunFor(double seconds, float step);
+  // Draws the frame; set by the front end.
+  void SetRenderCallback(std::function<void(World&)> render) { render_ = std::move(render); }
+
+  // --- application events, delivered to every component ---
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+  // --- services ---
+  class Time& Time() { return time_; }
+  const class Time& Time() const { return time_; }
+  class Log& Log() { return log_; }
+  class Random& Random() { return random_; }
+  InputState& Input() { return input_; }
+  PreferenceStore& Preferences() { return *preferences_; }
+  SceneManager& Scenes() { return scenes_; }
+  class Physics& Physics() { return physics_; }
+  RoutineScheduler& Routines() { return routines_; }
+  DelayedCalls& Calls() { return calls_; }
+  class Tweens& Tweens() { return tweens_; }
+  const TypeRegistry& Types() const { return *types_; }
+  PlatformKind Platform() const { return platform_; }
+  void SetPlatform(PlatformKind kind) { platform_ = kind; }
+
+  // Every live component, in creation order (entries of destroyed ones are null until the
+  // end of the frame).
+  const std::vector<Component*>& AllComponents() const { return components_; }
+  const std::vector<std::unique_ptr<SceneObject>>& AllObjects() const { return objects_; }
+
+  // Runs `hook` on `c`, reporting an exception in the log instead of ending the frame.
+  template <class F>
+  void Guarded(Component& c, const char* hookName, F&& hook) {
+    try {
+      hook();
+    } catch (const std::exception& e) {
+      ReportHookFailure(c, hookName, e.what());
+    }
+  }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+  friend class SceneManager;
+
+  SceneObject& NewObject(std::string name, Transform* parent, bool dormant);
+  void Reparent(SceneObject& object, SceneObject* newParent);
+  void RegisterComponent(Component& c);
+  void RunCreated(Component& c);
+  void RunEnabled(Component& c);
+  void RunDisabled(Component& c);
+  void QueueStart(Component& c);
+  void SetActive(SceneObject& object, bool active);
+  void SetComponentEnabled(Component& c, bool enabled);
+  void RefreshActive(SceneObject& object, bool parentActive);
+  void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
+  void DestroyNow(SceneObject& object);
+  void DestroyComponentNow(Component& c);
+  void RunStartPhase();
+  void RunUpdatePhase(bool late);
+  void EndOfFrame();
+  void ReportHookFailure(Component& c, const char* hookName, const char* what);
+
+  std::unique_ptr<TypeRegistry> ownedTypes_;
+  const TypeRegistry* types_;
+  class Time time_;
+  class Log log_;
+  class Random random_;
+  InputState input_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  PlatformKind platform_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Component>> startBatch_;
+  std::vector<Handle<SceneObject>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  std::vector<SceneObject*> walk_;
+  bool componentsRemoved_ = false;
+  uint64_t nextId_ = 1;
+  std::function<void(World&)> render_;
+
+  // Declared last: their teardown may still reach the members above.
+  SceneManager scenes_;
+  class Physics physics_;
+  RoutineScheduler routines_;
+  DelayedCalls calls_;
+  class Tweens tweens_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Seeded random numbers with the engine's ranges.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+ public:
+  explicit Random(uint64_t seed = 1) { Seed(seed); }
+  void Seed(uint64_t seed) { state_ = seed; }
+  // Integer from min inclusive to max exclusive; min when max <= min.
+  int Range(int min, int max);
+  // Float from min to max, both inclusive.
+  float Range(float min, float max);
+  // Float in [0, 1], both inclusive.
+  float Value() { return Range(0.0f, 1.0f); }
+
+ private:
+  uint64_t state_;
+};
+
+}  // namespace engine

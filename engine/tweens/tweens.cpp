@@ -1,0 +1,7 @@
+#include "engine/tweens/tweens.h"
+
+namespace engine {
+
+void Tweens::Tick() { (void)world_; }
+
+}  // namespace engine
