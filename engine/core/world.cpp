@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/content/content_library.h"
 #include "engine/prefs/memory_preference_store.h"
 
 namespace engine {

@@ -33,6 +33,8 @@ struct WorldOptions {
   std::unique_ptr<PreferenceStore> preferences;  // nullptr: kept in memory
 };
 
+class ContentLibrary;
+
 class World {
  public:
   explicit World(WorldOptions options = {});
@@ -83,6 +85,9 @@ class World {
   DelayedCalls& Calls() { return calls_; }
   class Tweens& Tweens() { return tweens_; }
   const TypeRegistry& Types() const { return *types_; }
+  // The content this world was started with; nullptr for worlds built by code alone.
+  ContentLibrary* Content() const { return content_.get(); }
+  void SetContent(std::unique_ptr<ContentLibrary> content) { content_ = std::move(content); }
   PlatformKind Platform() const { return platform_; }
   void SetPlatform(PlatformKind kind) { platform_ = kind; }
 
@@ -133,6 +138,7 @@ class World {
   InputState input_;
   std::unique_ptr<PreferenceStore> preferences_;
   PlatformKind platform_;
+  std::unique_ptr<ContentLibrary> content_;  // outlives every object: destroyed after the teardown
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
