@@ -29,6 +29,8 @@ World::~World() {
   objects_.clear();
 }
 
+void World::SetContent(std::unique_ptr<ContentLibrary> content) { content_ = std::move(content); }
+
 // ---------------------------------------------------------------- objects
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {

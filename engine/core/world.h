@@ -87,7 +87,7 @@ class World {
   const TypeRegistry& Types() const { return *types_; }
   // The content this world was started with; nullptr for worlds built by code alone.
   ContentLibrary* Content() const { return content_.get(); }
-  void SetContent(std::unique_ptr<ContentLibrary> content) { content_ = std::move(content); }
+  void SetContent(std::unique_ptr<ContentLibrary> content);
   PlatformKind Platform() const { return platform_; }
   void SetPlatform(PlatformKind kind) { platform_ = kind; }
 
