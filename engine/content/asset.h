@@ -18,11 +18,16 @@ class Asset : public Trackable {
   const std::string& Path() const { return path_; }
   void SetPath(std::string path) { path_ = std::move(path); }
 
+  // The world whose content loaded this asset.
+  class World& World() const { return *world_; }
+  void SetWorld(class World& world) { world_ = &world; }
+
   // Runs once, after the loader has set the designer fields.
   virtual void OnAfterLoad() {}
 
  private:
   std::string path_;
+  class World* world_ = nullptr;
 };
 
 }  // namespace engine

@@ -12,8 +12,7 @@ World::World(WorldOptions options)
     : ownedTypes_(options.types ? nullptr : std::make_unique<TypeRegistry>()),
       types_(options.types ? options.types : ownedTypes_.get()),
       random_(options.seed),
-      preferences_(options.preferences ? std::move(options.preferences)
-                                       : std::make_unique<MemoryPreferenceStore>()),
+      preferences_(std::make_unique<MemoryPreferenceStore>()),
       platform_(options.platform),
       scenes_(*this),
       physics_(*this),
@@ -28,6 +27,8 @@ World::~World() {
   while (!scenes_.SurvivorScene().Roots().empty()) DestroyNow(*scenes_.SurvivorScene().Roots().back());
   objects_.clear();
 }
+
+void World::SetPreferences(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
 
 void World::SetContent(std::unique_ptr<ContentLibrary> content) { content_ = std::move(content); }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/platform_kind.h"
@@ -30,7 +32,6 @@ struct WorldOptions {
   const TypeRegistry* types = nullptr;  // nullptr: an empty registry
   uint64_t seed = 1;
   PlatformKind platform = PlatformKind::Desktop;
-  std::unique_ptr<PreferenceStore> preferences;  // nullptr: kept in memory
 };
 
 class ContentLibrary;
@@ -79,6 +80,8 @@ class World {
   class Random& Random() { return random_; }
   InputState& Input() { return input_; }
   PreferenceStore& Preferences() { return *preferences_; }
+  // Replaces the store (a memory store until the front end installs its own).
+  void SetPreferences(std::unique_ptr<PreferenceStore> store);
   SceneManager& Scenes() { return scenes_; }
   class Physics& Physics() { return physics_; }
   RoutineScheduler& Routines() { return routines_; }
@@ -90,6 +93,15 @@ class World {
   void SetContent(std::unique_ptr<ContentLibrary> content);
   PlatformKind Platform() const { return platform_; }
   void SetPlatform(PlatformKind kind) { platform_ = kind; }
+
+  // The few class-wide values of the game's design (a type's "current instance" and the like)
+  // live here, one default-constructed slot per type and world.
+  template <class T>
+  T& PerWorld() {
+    auto& slot = perWorld_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
   // Every live component, in creation order (entries of destroyed ones are null until the
   // end of the frame).
@@ -150,6 +162,7 @@ class World {
   bool componentsRemoved_ = false;
   uint64_t nextId_ = 1;
   std::function<void(World&)> render_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
 
   // Declared last: their teardown may still reach the members above.
   SceneManager scenes_;
