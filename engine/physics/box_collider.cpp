@@ -1,0 +1,29 @@
+#include "engine/physics/box_collider.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/transform.h"
+
+namespace engine {
+
+void BoxCollider::SetSize(const Vec3& size) {
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(size[i]) || size[i] < 0.0f)
+      throw std::invalid_argument("BoxCollider size must be finite and at least 0, got (" + std::to_string(size.x) +
+                                  ", " + std::to_string(size.y) + ", " + std::to_string(size.z) + ")");
+  size_ = size;
+}
+
+WorldShape BoxCollider::Shape() const {
+  const Transform& t = GetTransform();
+  WorldShape shape;
+  shape.kind = WorldShape::Kind::Box;
+  shape.center = t.TransformPoint(center_);
+  shape.axes = glm::mat3_cast(t.Rotation());
+  shape.halfExtents = glm::abs(size_ * t.LossyScale()) * 0.5f;
+  return shape;
+}
+
+}  // namespace engine

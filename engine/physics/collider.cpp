@@ -1,0 +1,21 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+Collider::~Collider() {
+  if (physics_) physics_->Unregister(*this);
+}
+
+int Collider::Layer() const { return Object().Layer(); }
+
+Vec3 Collider::ClosestPoint(const Vec3& worldPoint) const { return ClosestPointOn(Shape(), worldPoint); }
+
+void Collider::OnEnabled() { World().Physics().Register(*this); }
+
+void Collider::OnDisabled() {
+  if (physics_) physics_->Unregister(*this);
+}
+
+}  // namespace engine

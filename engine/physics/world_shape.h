@@ -1,0 +1,32 @@
+// The world-space shape of a collider at one moment, and the exact geometry physics needs on
+// it: bounds, overlap tests and closest points. Touching counts as overlapping.
+#pragma once
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+// Axis-aligned bounds in world space.
+struct Aabb {
+  Vec3 min{0.0f};
+  Vec3 max{0.0f};
+};
+
+// A sphere (center, radius) or an oriented box (center, unit axes as the columns of `axes`,
+// half extents along them).
+struct WorldShape {
+  enum class Kind { Sphere, Box };
+  Kind kind = Kind::Sphere;
+  Vec3 center{0.0f};
+  float radius = 0.0f;
+  glm::mat3 axes{1.0f};
+  Vec3 halfExtents{0.0f};
+};
+
+Aabb BoundsOf(const WorldShape& shape);
+bool Overlaps(const Aabb& a, const Aabb& b);
+bool Overlaps(const WorldShape& a, const WorldShape& b);
+// The point of `shape` nearest to `point`: the point itself when it lies inside.
+Vec3 ClosestPointOn(const WorldShape& shape, const Vec3& point);
+
+}  // namespace engine
