@@ -21,6 +21,12 @@ std::atomic<bool> countingAllocations{false};
 std::atomic<int> allocations{0};
 }  // namespace
 
+// GCC takes a replacement delete that frees what the replacement new took from malloc for a
+// mismatch once both are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   if (countingAllocations) ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -28,6 +34,9 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace engine {
 namespace {
