@@ -1,14 +1,19 @@
 // The one registry of component, data-asset and record types: their names, bases, designer
-// fields and designer-callable methods. Content loading, validation, template copies,
-// delayed calls and designer-bound events all read it. Built once at start-up, then read only.
+// fields and designer-callable methods, and the enums their fields use. Content loading,
+// validation, template copies, delayed calls and designer-bound events all read it. Built once
+// at start-up, then read only. Types are added with Add<T>() of engine/content/type_builder.h.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +24,7 @@ namespace engine {
 
 class Component;
 class Asset;
+class SceneObject;
 
 enum class TypeKind { Component, Asset, Record };
 std::string_view TypeKindName(TypeKind kind);
@@ -27,6 +33,17 @@ std::string_view TypeKindName(TypeKind kind);
 using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
 enum class MethodArgType { None, Int, Float, Bool, String };
 std::string_view MethodArgTypeName(MethodArgType type);
+
+template <class Arg>
+constexpr MethodArgType MethodArgTypeOf() {
+  if constexpr (std::is_same_v<Arg, int>) return MethodArgType::Int;
+  else if constexpr (std::is_same_v<Arg, float>) return MethodArgType::Float;
+  else if constexpr (std::is_same_v<Arg, bool>) return MethodArgType::Bool;
+  else {
+    static_assert(std::is_same_v<Arg, std::string>, "designer methods take int, float, bool or string");
+    return MethodArgType::String;
+  }
+}
 
 struct MethodInfo {
   std::string name;
@@ -41,12 +58,33 @@ struct TypeInfo {
   TypeKind kind = TypeKind::Record;
   bool abstract = false;
   std::type_index cppType = typeid(void);
-  std::vector<FieldInfo> fields;
+  std::vector<FieldInfo> fields;  // this type's own, without the bases'
   std::vector<MethodInfo> methods;
+
+  // A pointer to this type as a pointer to `base` (the two may differ under multiple inheritance).
+  std::function<void*(void*)> toBase;
+  // A component or asset of this type (or a derived one) as a pointer to this type.
+  std::function<void*(Trackable&)> fromTrackable;
+  // Set for concrete types only.
+  std::function<Component&(SceneObject&)> addComponent;
+  std::function<std::unique_ptr<Asset>()> createAsset;
+  std::function<std::shared_ptr<void>()> makeDefault;
 
   // This type's method of that name, or the nearest base's.
   const MethodInfo* FindMethod(std::string_view method) const;
+  // The field of that name declared here or in a base; `object` (pointing at this type) is
+  // moved to the declaring type, so `field->member(object)` is the member.
+  const FieldInfo* FindField(std::string_view field, void*& object) const;
   bool IsA(const TypeInfo& other) const;
+};
+
+struct EnumInfo {
+  std::string name;
+  std::type_index cppType = typeid(void);
+  std::vector<std::pair<std::string, int64_t>> values;
+
+  const std::string* NameOf(int64_t value) const;
+  const int64_t* ValueOf(std::string_view name) const;
 };
 
 template <class T>
@@ -58,6 +96,17 @@ class TypeRegistry {
   template <class T>
   TypeBuilder<T> Add(std::string name, std::string ns);
 
+  // An enum whose fields are written by value name in content.
+  template <class E>
+  void Enum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+    static_assert(std::is_enum_v<E>);
+    auto info = std::make_unique<EnumInfo>();
+    info->name = std::move(name);
+    info->cppType = std::type_index(typeid(E));
+    for (const auto& [valueName, value] : values) info->values.emplace_back(valueName, static_cast<int64_t>(value));
+    InsertEnum(std::move(info));
+  }
+
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
   template <class T>
@@ -65,73 +114,17 @@ class TypeRegistry {
   // Every type, in registration order.
   const std::vector<std::unique_ptr<TypeInfo>>& All() const { return types_; }
 
+  const EnumInfo* FindEnum(std::type_index type) const;
+  const std::vector<std::unique_ptr<EnumInfo>>& AllEnums() const { return enums_; }
+
  private:
   TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
+  void InsertEnum(std::unique_ptr<EnumInfo> info);
   std::vector<std::unique_ptr<TypeInfo>> types_;
   std::unordered_map<std::string, TypeInfo*> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
+  std::vector<std::unique_ptr<EnumInfo>> enums_;
+  std::unordered_map<std::type_index, EnumInfo*> enumsByType_;
 };
-
-template <class T>
-class TypeBuilder {
- public:
-  TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
-
-  // The registered base type; it must have been added before.
-  template <class B>
-  TypeBuilder& Base() {
-    static_assert(std::is_base_of_v<B, T>);
-    info_.base = registry_.Of<B>();
-    return *this;
-  }
-  TypeBuilder& Abstract() {
-    info_.abstract = true;
-    return *this;
-  }
-
-  TypeBuilder& Method(std::string name, void (T::*fn)()) {
-    info_.methods.push_back({std::move(name), MethodArgType::None,
-                             [fn](Trackable& self, const MethodArg&) { (dynamic_cast<T&>(self).*fn)(); }});
-    return *this;
-  }
-  template <class A>
-  TypeBuilder& Method(std::string name, void (T::*fn)(A)) {
-    using Arg = std::remove_cvref_t<A>;
-    info_.methods.push_back({std::move(name), ArgTypeOf<Arg>(), [fn](Trackable& self, const MethodArg& arg) {
-                               (dynamic_cast<T&>(self).*fn)(std::get<Arg>(arg));
-                             }});
-    return *this;
-  }
-
-  TypeInfo& Info() { return info_; }
-
- private:
-  template <class Arg>
-  static constexpr MethodArgType ArgTypeOf() {
-    if constexpr (std::is_same_v<Arg, int>) return MethodArgType::Int;
-    else if constexpr (std::is_same_v<Arg, float>) return MethodArgType::Float;
-    else if constexpr (std::is_same_v<Arg, bool>) return MethodArgType::Bool;
-    else {
-      static_assert(std::is_same_v<Arg, std::string>, "designer methods take int, float, bool or string");
-      return MethodArgType::String;
-    }
-  }
-  TypeRegistry& registry_;
-  TypeInfo& info_;
-};
-
-template <class T>
-TypeBuilder<T> TypeRegistry::Add(std::string name, std::string ns) {
-  auto info = std::make_unique<TypeInfo>();
-  info->name = std::move(name);
-  info->ns = std::move(ns);
-  info->cppType = std::type_index(typeid(T));
-  if constexpr (std::is_base_of_v<Component, T>) info->kind = TypeKind::Component;
-  else if constexpr (std::is_base_of_v<Asset, T>) info->kind = TypeKind::Asset;
-  else info->kind = TypeKind::Record;
-  info->abstract = std::is_abstract_v<T>;
-  TypeInfo& ref = Insert(std::move(info));
-  return TypeBuilder<T>(*this, ref);
-}
 
 }  // namespace engine

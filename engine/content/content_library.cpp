@@ -1,0 +1,434 @@
+#include "engine/content/content_library.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/asset.h"
+#include "engine/content/build_context.h"
+#include "engine/content/check_context.h"
+#include "engine/content/content_file.h"
+#include "engine/content/content_path.h"
+#include "engine/content/field_io.h"
+#include "engine/content/object_copier.h"
+#include "engine/content/tree_reader.h"
+#include "engine/content/type_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+const char* FileKindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Missing: return "missing file";
+    case FileKind::Broken: return "unreadable file";
+    case FileKind::Other: return "file of another kind";
+    case FileKind::Asset: return "data asset";
+    case FileKind::Template: return "template";
+    case FileKind::Scene: return "scene";
+    case FileKind::Manifest: return "manifest";
+  }
+  return "file";
+}
+
+namespace {
+
+const char* const kManifest = "manifest";
+
+std::string WithArticle(const char* noun) {
+  const char c = noun[0];
+  const bool vowel = c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+  return std::string(vowel ? "an " : "a ") + noun;
+}
+
+// The scene name of a content path: its last segment.
+std::string SceneName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(class World& world, const TypeRegistry& types, fs::path directory)
+    : world_(world), types_(types) {
+  std::error_code ec;
+  directory_ = fs::weakly_canonical(fs::absolute(directory, ec), ec);
+  if (ec) directory_ = std::move(directory);
+}
+
+ContentLibrary::~ContentLibrary() = default;
+
+// ---------------------------------------------------------------- files
+
+ContentFile& ContentLibrary::File(const std::string& path) {
+  auto& slot = files_[path];
+  if (!slot) {
+    slot = std::make_unique<ContentFile>();
+    slot->path = path;
+    slot->fileName = path + ".json";
+    Open(*slot);
+  }
+  return *slot;
+}
+
+void ContentLibrary::Open(ContentFile& file) {
+  const fs::path where = directory_ / fs::path(file.fileName);
+  auto problem = [&](std::string reason) {
+    file.kind = FileKind::Broken;
+    file.errors.push_back({file.fileName, "/", std::move(reason)});
+  };
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(where, ec);
+  if (ec || !fs::exists(link)) {
+    file.kind = FileKind::Missing;
+    return;
+  }
+  if (!InsideDirectory(directory_, where)) return problem("the file leaves the content directory (through a link)");
+  if (!fs::is_regular_file(fs::status(where, ec))) return problem("not a readable file");
+  std::ifstream in(where, std::ios::binary);
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception& e) {
+    return problem(std::string("cannot be read: ") + e.what());
+  }
+  if (!in.good() && !in.eof()) return problem("cannot be read");
+  Json doc;
+  try {
+    doc = Json::parse(text, nullptr, true, true);
+  } catch (const Json::exception& e) {
+    // Drop the library's "[json.exception.parse_error.101] " prefix.
+    std::string what = e.what();
+    if (const size_t close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+      what = what.substr(close + 2);
+    return problem("not valid JSON: " + what);
+  }
+  if (!doc.is_object()) return problem("expected a JSON object, got " + DescribeJson(doc));
+  if (file.path == kManifest) file.kind = FileKind::Manifest;
+  else if (doc.contains("type")) file.kind = FileKind::Asset;
+  else if (doc.contains("root")) file.kind = FileKind::Template;
+  else if (doc.contains("objects")) file.kind = FileKind::Scene;
+  else file.kind = FileKind::Other;
+  if (file.kind == FileKind::Asset && doc["type"].is_string()) {
+    const TypeInfo* type = types_.Find(doc["type"].get_ref<const std::string&>());
+    if (type && type->kind == TypeKind::Asset && type->createAsset) file.assetType = type;
+  }
+  if (file.kind == FileKind::Template || file.kind == FileKind::Scene) file.tree = std::make_unique<Template>(file.path);
+  file.document = std::make_shared<const Json>(std::move(doc));
+}
+
+ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWhen when, ContentFile& from,
+                                   const std::string& location) {
+  auto fail = [&](std::string reason) -> ContentFile* {
+    from.errors.push_back({from.fileName, location, std::move(reason)});
+    return nullptr;
+  };
+  const std::string wanted = WithArticle(FileKindName(kind));
+  if (std::string why = ContentPathProblem(path); !why.empty()) return fail(why);
+  ContentFile& file = File(std::string(path));
+  if (file.kind == FileKind::Missing)
+    return fail("dangling reference: there is no " + std::string(FileKindName(kind)) + " " + file.fileName);
+  if (file.kind == FileKind::Broken) return fail(file.fileName + " cannot be used: it has problems");
+  if (file.kind != kind)
+    return fail("\"" + file.path + "\" is " + WithArticle(FileKindName(file.kind)) + ", not " + wanted);
+  if (when == CheckWhen::Never) return &file;
+  edges_.push_back({&from, &file, location});
+  if (when == CheckWhen::Now) Check(file);
+  else if (file.status == FileStatus::Unchecked) waiting_.push_back(&file);
+  return &file;
+}
+
+// ---------------------------------------------------------------- checks
+
+void ContentLibrary::Check(ContentFile& file) {
+  if (file.status != FileStatus::Unchecked) return;
+  file.status = FileStatus::Checking;
+  ++checking_;
+  switch (file.kind) {
+    case FileKind::Asset: CheckAsset(file); break;
+    case FileKind::Template:
+    case FileKind::Scene: CheckTree(file); break;
+    case FileKind::Manifest: CheckManifest(file); break;
+    case FileKind::Missing:
+    case FileKind::Broken:
+    case FileKind::Other: break;
+  }
+  file.status = file.errors.empty() ? FileStatus::Ok : FileStatus::Failed;
+  if (--checking_ == 0) Settle();
+}
+
+void ContentLibrary::CheckAsset(ContentFile& file) {
+  CheckContext ctx(*this, file);
+  const Json& doc = *file.document;
+  for (const auto& [key, value] : doc.items())
+    if (key != "type" && key != "fields") {
+      PathScope at(ctx, key);
+      ctx.Error("unknown key \"" + key + "\" of a data asset (it has type and fields)");
+    }
+  {
+    PathScope at(ctx, "type");
+    const Json& type = doc["type"];
+    const TypeInfo* info = type.is_string() ? types_.Find(type.get_ref<const std::string&>()) : nullptr;
+    if (!type.is_string()) ctx.Error("expected a type name, got " + DescribeJson(type));
+    else if (!info) ctx.Error("unknown type \"" + type.get<std::string>() + "\"");
+    else if (info->kind != TypeKind::Asset) ctx.Error(info->name + " is not a data asset type");
+    else if (!info->createAsset) ctx.Error(info->name + " is abstract; name a concrete data asset type");
+  }
+  if (file.assetType && doc.contains("fields")) {
+    PathScope at(ctx, "fields");
+    ReadFields(*file.assetType, nullptr, doc["fields"], ctx);
+  }
+}
+
+void ContentLibrary::CheckTree(ContentFile& file) {
+  const bool isTemplate = file.kind == FileKind::Template;
+  if (isTemplate) instanceStack_.push_back(file.path);
+  TreeReader reader(*this, file);
+  reader.Read();
+  if (isTemplate) instanceStack_.pop_back();
+}
+
+void ContentLibrary::CheckManifest(ContentFile& file) {
+  CheckContext ctx(*this, file);
+  const Json& doc = *file.document;
+  for (const auto& [key, value] : doc.items())
+    if (key != "scenes") {
+      PathScope at(ctx, key);
+      ctx.Error("unknown key \"" + key + "\" of the manifest (it has scenes)");
+    }
+  PathScope at(ctx, "scenes");
+  const Json& scenes = doc.contains("scenes") ? doc["scenes"] : Json();
+  if (!scenes.is_array()) {
+    ctx.Error("expected the list of scene paths in build order, got " + DescribeJson(scenes));
+    return;
+  }
+  std::vector<std::string> paths;
+  std::unordered_map<std::string, std::string> names;
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    PathScope item(ctx, std::to_string(i));
+    if (!scenes[i].is_string()) {
+      ctx.Error("expected a scene path, got " + DescribeJson(scenes[i]));
+      continue;
+    }
+    const std::string& path = scenes[i].get_ref<const std::string&>();
+    if (!Refer(path, FileKind::Scene, CheckWhen::Never, file, JsonPath(ctx.Path()))) continue;
+    if (std::find(paths.begin(), paths.end(), path) != paths.end()) {
+      ctx.Error("duplicate name: the scene \"" + path + "\" is listed twice");
+      continue;
+    }
+    const auto [it, added] = names.emplace(SceneName(path), path);
+    if (!added) {
+      ctx.Error("duplicate name: \"" + path + "\" and \"" + it->second + "\" are both named \"" + it->first + "\"");
+      continue;
+    }
+    paths.push_back(path);
+  }
+  if (file.errors.empty()) manifest_ = std::move(paths);
+}
+
+void ContentLibrary::Settle() {
+  // Checks of referred templates run here, so a template may refer to itself.
+  ++checking_;
+  while (!waiting_.empty()) {
+    ContentFile* next = waiting_.back();
+    waiting_.pop_back();
+    Check(*next);
+  }
+  --checking_;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (ContentEdge& edge : edges_) {
+      if (edge.reported || edge.to->status != FileStatus::Failed) continue;
+      edge.reported = true;
+      edge.from->errors.push_back({edge.from->fileName, edge.location,
+                                   "\"" + edge.to->path + "\" has problems (" + edge.to->fileName + ")"});
+      edge.from->status = FileStatus::Failed;
+      changed = true;
+    }
+  }
+  for (auto& [path, file] : files_) Report(*file);
+}
+
+void ContentLibrary::Report(ContentFile& file) {
+  if (file.reported || file.status != FileStatus::Failed) return;
+  file.reported = true;
+  for (const ContentError& e : file.errors) {
+    problems_.push_back(e);
+    world_.Log().Error(e.Line());
+  }
+}
+
+bool ContentLibrary::Usable(ContentFile& file) {
+  Check(file);
+  return file.status == FileStatus::Ok;
+}
+
+// ---------------------------------------------------------------- assets and templates
+
+Asset* ContentLibrary::FindAsset(std::string_view path) {
+  ContentFile* file = nullptr;
+  if (ContentPathProblem(path).empty()) file = &File(std::string(path));
+  if (!file || file->kind != FileKind::Asset) {
+    const ContentError e{std::string(path) + ".json", "/",
+                         !file ? ContentPathProblem(path)
+                         : file->kind == FileKind::Missing
+                             ? "there is no such data asset"
+                             : "not a data asset (" + WithArticle(FileKindName(file->kind)) + ")"};
+    if (file) Report(*file);
+    problems_.push_back(e);
+    world_.Log().Error(e.Line());
+    return nullptr;
+  }
+  return Usable(*file) ? &BuildAsset(*file) : nullptr;
+}
+
+Asset& ContentLibrary::BuildAsset(ContentFile& file) {
+  if (file.asset) return *file.asset;  // loaded, or being loaded by a cycle of references
+  file.asset = file.assetType->createAsset();
+  Asset& asset = *file.asset;
+  asset.SetPath(file.path);
+  asset.SetWorld(world_);
+  const Json& doc = *file.document;
+  if (doc.contains("fields")) {
+    BuildContext ctx(*this);
+    ReadFields(*file.assetType, file.assetType->fromTrackable(asset), doc["fields"], ctx);
+  }
+  try {
+    asset.OnAfterLoad();
+  } catch (const std::exception& e) {
+    world_.Log().Error(file.assetType->name + ".OnAfterLoad: " + e.what(), file.path);
+  }
+  return asset;
+}
+
+const Template* ContentLibrary::FindTemplate(std::string_view path) {
+  if (const std::string why = ContentPathProblem(path); !why.empty()) {
+    problems_.push_back({std::string(path), "/", why});
+    world_.Log().Error(problems_.back().Line());
+    return nullptr;
+  }
+  ContentFile& file = File(std::string(path));
+  if (file.kind != FileKind::Template) {
+    problems_.push_back({file.fileName, "/",
+                         file.kind == FileKind::Missing ? "there is no such template"
+                                                        : "not a template (" + WithArticle(FileKindName(file.kind)) + ")"});
+    Report(file);
+    world_.Log().Error(problems_.back().Line());
+    return nullptr;
+  }
+  return Usable(file) ? file.tree.get() : nullptr;
+}
+
+SceneObject& ContentLibrary::Instantiate(const Template& tmpl, Transform* parent) {
+  return Build(tmpl, parent, nullptr, nullptr);
+}
+
+SceneObject& ContentLibrary::Instantiate(const Template& tmpl, Transform* parent, const Vec3& position,
+                                         const Quat& rotation) {
+  return Build(tmpl, parent, &position, &rotation);
+}
+
+SceneObject& ContentLibrary::Build(const Template& tmpl, Transform* parent, const Vec3* position, const Quat* rotation) {
+  BuildContext ctx(*this);
+  SceneObject& root = ctx.BuildObject(tmpl.Root(), parent);
+  if (position) root.GetTransform().SetPosition(*position);
+  if (rotation) root.GetTransform().SetRotation(*rotation);
+  ctx.SetFields();
+  world_.Awaken(root);
+  return root;
+}
+
+SceneObject& ContentLibrary::Copy(SceneObject& source, Transform* parent) {
+  ObjectCopier copier(world_, types_);
+  SceneObject& root = copier.Copy(source, parent);
+  world_.Awaken(root);
+  return root;
+}
+
+// ---------------------------------------------------------------- scenes
+
+bool ContentLibrary::LoadManifest() {
+  ContentFile& file = File(kManifest);
+  if (file.kind == FileKind::Missing) {
+    problems_.push_back({file.fileName, "/", "the content directory has no manifest"});
+    world_.Log().Error(problems_.back().Line());
+    return false;
+  }
+  if (!Usable(file)) return false;
+  world_.Scenes().SetManifest(
+      [&] {
+        std::vector<std::string> names;
+        for (const std::string& path : manifest_) names.push_back(SceneName(path));
+        return names;
+      }(),
+      [this](class World&, int index, Scene&) { return BuildScene(manifest_.at(index)); });
+  return true;
+}
+
+bool ContentLibrary::BuildScene(std::string_view path) {
+  ContentFile* file = nullptr;
+  if (ContentPathProblem(path).empty()) file = &File(std::string(path));
+  if (!file || file->kind != FileKind::Scene) {
+    problems_.push_back({std::string(path) + ".json", "/", !file ? ContentPathProblem(path) : "not a scene"});
+    world_.Log().Error(problems_.back().Line());
+    return false;
+  }
+  if (!Usable(*file)) return false;
+  BuildContext ctx(*this);
+  std::vector<SceneObject*> roots;
+  for (const auto& node : file->tree->Root().children) roots.push_back(&ctx.BuildObject(*node, nullptr));
+  ctx.SetFields();
+  for (SceneObject* root : roots) world_.Awaken(*root);
+  return true;
+}
+
+// ---------------------------------------------------------------- the whole pack
+
+std::vector<ContentError> ContentLibrary::ValidatePack() {
+  std::vector<ContentError> out;
+  std::error_code ec;
+  if (!fs::is_directory(directory_, ec)) {
+    out.push_back({directory_.generic_string(), "/", "the content directory does not exist"});
+    return out;
+  }
+  std::vector<std::string> paths;
+  for (fs::recursive_directory_iterator it(directory_, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() != ".json" || it->is_directory(ec)) continue;
+    std::string rel = p.lexically_relative(directory_).generic_string();
+    paths.push_back(rel.substr(0, rel.size() - 5));
+  }
+  if (ec) out.push_back({directory_.generic_string(), "/", "cannot list the content directory: " + ec.message()});
+  std::sort(paths.begin(), paths.end());
+
+  // Paths that differ only in letter case name one file on some systems.
+  std::unordered_map<std::string, std::string> folded;
+  std::vector<ContentError> caseClashes;
+  for (const std::string& path : paths) {
+    std::string key = path;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto [it, added] = folded.emplace(key, path);
+    if (!added)
+      caseClashes.push_back({path + ".json", "/",
+                             "duplicate name: the same path as " + it->second + ".json apart from letter case"});
+  }
+  for (const std::string& path : paths) {
+    if (!ContentPathProblem(path).empty()) continue;  // a name no reference could reach
+    Check(File(path));
+  }
+  if (!files_.count(kManifest) || files_.at(kManifest)->kind == FileKind::Missing)
+    out.push_back({std::string(kManifest) + ".json", "/", "the content directory has no manifest"});
+  for (const auto& [path, file] : files_)
+    if (file->kind != FileKind::Missing) out.insert(out.end(), file->errors.begin(), file->errors.end());
+  out.insert(out.end(), caseClashes.begin(), caseClashes.end());
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/content/content_path.h"
+
+#include <system_error>
+
+namespace engine {
+
+std::string ContentPathProblem(std::string_view path) {
+  if (path.empty()) return "the path is empty";
+  if (path[0] == '/' || path.find(':') != std::string_view::npos)
+    return "\"" + std::string(path) + "\" is absolute; content paths are relative to the content directory";
+  for (char c : path) {
+    if (c == '\\') return "\"" + std::string(path) + "\" uses '\\'; content paths use '/'";
+    if (static_cast<unsigned char>(c) < 0x20) return "the path holds a control character";
+  }
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view segment = path.substr(start, end - start);
+    if (segment == "..") return "\"" + std::string(path) + "\" leaves the content directory";
+    if (segment.empty() || segment == ".") return "\"" + std::string(path) + "\" has an empty or \".\" segment";
+    start = end + 1;
+  }
+  return {};
+}
+
+bool InsideDirectory(const std::filesystem::path& directory, const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
+  if (ec) return false;
+  auto d = directory.begin();
+  auto f = resolved.begin();
+  for (; d != directory.end(); ++d, ++f)
+    if (f == resolved.end() || *d != *f) return false;
+  return true;
+}
+
+std::string JsonPath(const std::vector<std::string>& segments) {
+  if (segments.empty()) return "/";
+  std::string out;
+  for (const std::string& s : segments) {
+    out += '/';
+    // JSON pointer escapes, so a key holding '/' cannot be mistaken for two segments.
+    for (char c : s) {
+      if (c == '~') out += "~0";
+      else if (c == '/') out += "~1";
+      else out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

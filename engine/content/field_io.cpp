@@ -1,0 +1,81 @@
+#include "engine/content/field_io.h"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/field_context.h"
+#include "engine/content/type_registry.h"
+
+namespace engine {
+
+namespace {
+
+// The chain from the root base down to `type`, each with `object` moved to it.
+template <class P>
+std::vector<std::pair<const TypeInfo*, P>> Chain(const TypeInfo& type, P object) {
+  std::vector<std::pair<const TypeInfo*, P>> chain;
+  void* at = const_cast<void*>(static_cast<const void*>(object));
+  for (const TypeInfo* t = &type; t; t = t->base) {
+    chain.emplace_back(t, static_cast<P>(at));
+    if (t->base) at = t->toBase(at);
+  }
+  return {chain.rbegin(), chain.rend()};
+}
+
+}  // namespace
+
+std::string DescribeJson(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::binary:
+    case Json::value_t::discarded: break;
+  }
+  return "an unknown value";
+}
+
+void ReadFields(const TypeInfo& type, void* object, const Json& fields, ReadContext& ctx) {
+  if (!fields.is_object()) {
+    ctx.Error("expected an object of " + type.name + " fields, got " + DescribeJson(fields));
+    return;
+  }
+  for (const auto& [key, value] : fields.items()) {
+    PathScope scope(ctx, key);
+    void* owner = object;
+    const FieldInfo* field = type.FindField(key, owner);
+    if (!field) {
+      ctx.Error("unknown field \"" + key + "\" of " + type.name);
+      continue;
+    }
+    if (owner) {
+      field->ops->read(field->member(owner), value, ctx);
+    } else {
+      const auto scratch = field->ops->make();
+      field->ops->read(scratch.get(), value, ctx);
+    }
+  }
+}
+
+Json WriteFields(const TypeInfo& type, const void* object, const TypeRegistry& types) {
+  Json out = Json::object();
+  for (const auto& [t, at] : Chain(type, object))
+    for (const FieldInfo& f : t->fields) out[f.name] = f.ops->write(f.member(const_cast<void*>(at)), types);
+  return out;
+}
+
+void CopyFields(const TypeInfo& type, const void* from, void* to, CopyContext& ctx) {
+  const auto source = Chain(type, from);
+  const auto target = Chain(type, to);
+  for (size_t i = 0; i < source.size(); ++i)
+    for (const FieldInfo& f : source[i].first->fields)
+      f.ops->copy(f.member(const_cast<void*>(source[i].second)), f.member(target[i].second), ctx);
+}
+
+}  // namespace engine

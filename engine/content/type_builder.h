@@ -1,0 +1,111 @@
+// Registration of a type's base, designer fields and designer-callable methods:
+//
+//   types.Add<IntVariable>("IntVariable", "GameCore.Variables")
+//       .Base<AIntVariable>()
+//       .Field("_value", &AVariable<int>::_value, "the initial value");
+//
+// Include this header where types are registered; engine/content/field_traits.h lists the
+// supported field value types.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+
+#include "engine/content/asset.h"
+#include "engine/content/field_traits.h"
+#include "engine/content/type_registry.h"
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder {
+ public:
+  TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
+
+  // The registered base type; it must have been added before. Its fields and methods are
+  // inherited.
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+    info_.base = registry_.template Of<B>();
+    if (!info_.base) throw std::logic_error(info_.name + ": base type registered after it or not at all");
+    info_.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+    return *this;
+  }
+
+  // Marks a type that designers may not create (C++ abstract types are so already).
+  TypeBuilder& Abstract() {
+    info_.abstract = true;
+    info_.addComponent = nullptr;
+    info_.createAsset = nullptr;
+    info_.makeDefault = nullptr;
+    return *this;
+  }
+
+  // A designer field; the member may be declared in a base class of T.
+  template <class M, class C>
+  TypeBuilder& Field(std::string name, M C::*member, std::string help) {
+    static_assert(std::is_base_of_v<C, T>, "the field's member belongs to another class");
+    void* probe = nullptr;
+    if (info_.FindField(name, probe)) throw std::logic_error(info_.name + ": field registered twice: " + name);
+    info_.fields.push_back({std::move(name), std::move(help), &ValueOpsOf<M>(),
+                            [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); }});
+    return *this;
+  }
+
+  // A designer-callable method without argument, or with one int, float, bool or string.
+  template <class C>
+  TypeBuilder& Method(std::string name, void (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Trackable, T>,
+                  "methods belong to components and data assets");
+    info_.methods.push_back({std::move(name), MethodArgType::None,
+                             [fn](Trackable& self, const MethodArg&) { (dynamic_cast<T&>(self).*fn)(); }});
+    return *this;
+  }
+  template <class C, class A>
+  TypeBuilder& Method(std::string name, void (C::*fn)(A)) {
+    static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Trackable, T>,
+                  "methods belong to components and data assets");
+    using Arg = std::remove_cvref_t<A>;
+    info_.methods.push_back({std::move(name), MethodArgTypeOf<Arg>(), [fn](Trackable& self, const MethodArg& arg) {
+                               (dynamic_cast<T&>(self).*fn)(std::get<Arg>(arg));
+                             }});
+    return *this;
+  }
+
+  TypeInfo& Info() { return info_; }
+
+ private:
+  TypeRegistry& registry_;
+  TypeInfo& info_;
+};
+
+template <class T>
+TypeBuilder<T> TypeRegistry::Add(std::string name, std::string ns) {
+  auto info = std::make_unique<TypeInfo>();
+  info->name = std::move(name);
+  info->ns = std::move(ns);
+  info->cppType = std::type_index(typeid(T));
+  if constexpr (std::is_base_of_v<Component, T>) info->kind = TypeKind::Component;
+  else if constexpr (std::is_base_of_v<Asset, T>) info->kind = TypeKind::Asset;
+  else info->kind = TypeKind::Record;
+  info->abstract = std::is_abstract_v<T>;
+  if constexpr (std::is_base_of_v<Trackable, T>)
+    info->fromTrackable = [](Trackable& t) -> void* { return static_cast<void*>(&dynamic_cast<T&>(t)); };
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    info->makeDefault = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    if constexpr (std::is_base_of_v<Component, T>)
+      info->addComponent = [](SceneObject& object) -> Component& { return object.AddComponent<T>(); };
+    else if constexpr (std::is_base_of_v<Asset, T>)
+      info->createAsset = [] { return std::unique_ptr<Asset>(std::make_unique<T>()); };
+  }
+  TypeInfo& ref = Insert(std::move(info));
+  return TypeBuilder<T>(*this, ref);
+}
+
+}  // namespace engine
