@@ -1,0 +1,68 @@
+#include "game/core/base_objects/base_object.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/content_library.h"
+#include "engine/content/type_builder.h"
+#include "engine/core/world.h"
+#include "game/core/base_objects/base_component.h"
+
+namespace GameCore::BaseObjects {
+
+void BaseObject::Register(engine::TypeRegistry& types) {
+  types.Add<BaseObject>("BaseObject", "GameCore.BaseObjects")
+      .Field("_components", &BaseObject::_components,
+             "the components this object drives, in initialisation order; on this object or below");
+}
+
+void BaseObject::OnCreated() {
+  // Each component is registered, bound and initialised before the next is touched; an
+  // empty slot stops initialisation there.
+  for (size_t i = 0; i < _components.size(); ++i) _components[i].Get().Init(*this);
+}
+
+void BaseObject::OnEnabled() { EnableObject(); }
+
+void BaseObject::OnDisabled() { DisableObject(); }
+
+void BaseObject::EnableObject() {
+  for (size_t i = 0; i < _components.size(); ++i) _components[i].Get().EnableObject();
+}
+
+void BaseObject::DisableObject() {
+  for (size_t i = 0; i < _components.size(); ++i) _components[i].Get().DisableObject();
+}
+
+BaseObject* BaseObject::Spawn() {
+  engine::ContentLibrary* content = World().Content();
+  if (!content) throw engine::MissingReferenceError("BaseObject on " + Object().Name() + ": no content to copy it with");
+  return content->Copy(Object()).GetComponent<BaseObject>();
+}
+
+void BaseObject::Kill() {
+  DisableObject();
+  World().Destroy(Object());
+}
+
+void BaseObject::EnCache(BaseComponent& component) {
+  const std::type_index type(typeid(component));
+  if (_componentsCache.count(type))
+    throw std::logic_error("BaseObject on " + Object().Name() + ": a second component of type " +
+                           std::string(component.TypeName()) + " cannot be registered");
+  _componentsCache.emplace(type, component);
+}
+
+BaseComponent* BaseObject::FindComponent(std::type_index type) {
+  if (auto it = _componentsCache.find(type); it != _componentsCache.end()) return it->second.Lock();
+  for (const engine::Handle<BaseComponent>& entry : _components) {
+    BaseComponent* component = entry.Lock();
+    if (component && std::type_index(typeid(*component)) == type) {
+      _componentsCache.emplace(type, *component);
+      return component;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace GameCore::BaseObjects

@@ -1,0 +1,17 @@
+#include "game/core/core_components/type_text.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace GameCore::CoreComponents {
+
+std::string TypeText(const std::type_info& type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string text = status == 0 && readable ? readable : type.name();
+  std::free(readable);
+  return text;
+}
+
+}  // namespace GameCore::CoreComponents

@@ -1,0 +1,48 @@
+#include "game/core/services/services_container.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/type_builder.h"
+#include "engine/core/world.h"
+#include "game/core/core_components/type_text.h"
+
+namespace GameCore::Services {
+
+void ServicesContainer::Register(engine::TypeRegistry& types) {
+  types.Add<ServicesContainer>("ServicesContainer", "GameCore.Services")
+      .Field("_services", &ServicesContainer::_services, "the application's services, registered and initialised in this order");
+}
+
+ServicesContainer* ServicesContainer::Instance(engine::World& world) {
+  return world.PerWorld<InstanceSlot>().container.Lock();
+}
+
+void ServicesContainer::OnCreated() {
+  World().PerWorld<InstanceSlot>().container = *this;
+  World().Scenes().SurviveLoads(Object());
+  for (const engine::Handle<AService>& service : _services) Inject(service.Get());
+  for (const engine::Handle<AService>& service : _services) service.Get().Init();
+}
+
+void ServicesContainer::OnApplicationQuitting() {
+  for (const engine::Handle<AService>& service : _services) service.Get().OnApplicationQuit();
+}
+
+void ServicesContainer::Inject(AService& service) {
+  const std::type_index type(typeid(service));
+  if (_servicesCache.count(type))
+    throw std::logic_error("ServicesContainer on " + Object().Name() + ": a second service of type " +
+                           CoreComponents::TypeText(typeid(service)) + " (" + service.Path() +
+                           ") cannot be registered");
+  _servicesCache.emplace(type, service);
+}
+
+AService* ServicesContainer::FindService(engine::World& world, std::type_index type) {
+  ServicesContainer* container = Instance(world);
+  if (!container) throw engine::MissingReferenceError("no services container has been created");
+  auto it = container->_servicesCache.find(type);
+  return it == container->_servicesCache.end() ? nullptr : it->second.Lock();
+}
+
+}  // namespace GameCore::Services

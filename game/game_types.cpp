@@ -1,0 +1,76 @@
+#include "game/game_types.h"
+
+#include "game/core/base_objects/base_component.h"
+#include "game/core/base_objects/base_object.h"
+#include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
+#include "game/core/base_objects/base_object_commands/base_object_command_list.h"
+#include "game/core/commands/enquable_velmo_event.h"
+#include "game/core/commands/so_command.h"
+#include "game/core/commands/velmo_event_command.h"
+#include "game/core/controllers/a_controller.h"
+#include "game/core/controllers/controllers_core.h"
+#include "game/core/runtime_lists/a_runtime_list.h"
+#include "game/core/runtime_lists/runtime_list.h"
+#include "game/core/runtime_lists/runtime_listed.h"
+#include "game/core/runtime_lists/runtime_multiple_listed.h"
+#include "game/core/services/a_service.h"
+#include "game/core/services/services_container.h"
+#include "game/core/variables/a_reference.h"
+#include "game/core/variables/bool_reference.h"
+#include "game/core/variables/bool_variable.h"
+#include "game/core/variables/command_list_reference.h"
+#include "game/core/variables/command_list_variable.h"
+#include "game/core/variables/float_reference.h"
+#include "game/core/variables/float_variable.h"
+#include "game/core/variables/int_reference.h"
+#include "game/core/variables/int_variable.h"
+#include "game/core/variables/string_reference.h"
+#include "game/core/variables/string_variable.h"
+#include "game/core/variables/transform_reference.h"
+#include "game/core/variables/transform_variable.h"
+#include "game/session/session_players_reference.h"
+#include "game/session/session_players_variable.h"
+#include "game/session/spawn_point_reference.h"
+#include "game/session/spawn_point_variable.h"
+
+void RegisterGameTypes(engine::TypeRegistry& types) {
+  // Core framework: shared variables and references.
+  GameCore::Variables::BoolVariable::Register(types);
+  GameCore::Variables::IntVariable::Register(types);
+  GameCore::Variables::FloatVariable::Register(types);
+  GameCore::Variables::StringVariable::Register(types);
+  GameCore::Variables::TransformVariable::Register(types);
+  GameCore::Variables::CommandListVariable::Register(types);
+  GameLogic::Data::SessionPlayersVariable::Register(types);
+  GameLogic::Data::SpawnPointVariable::Register(types);
+  GameCore::Variables::AReference<>::Register(types);
+  GameCore::Variables::BoolReference::Register(types);
+  GameCore::Variables::IntReference::Register(types);
+  GameCore::Variables::FloatReference::Register(types);
+  GameCore::Variables::StringReference::Register(types);
+  GameCore::Variables::TransformReference::Register(types);
+  GameCore::Variables::CommandListReference::Register(types);
+  GameLogic::Data::SessionPlayersReference::Register(types);
+  GameLogic::Data::SpawnPointReference::Register(types);
+
+  // Core framework: commands.
+  GameCore::Commands::SOCommand::Register(types);
+  GameCore::Commands::VelmoEventCommand::Register(types);
+  GameCore::Commands::EnquableVelmoEvent::Register(types);
+
+  // Core framework: controllers and services.
+  GameCore::Controllers::AController::Register(types);
+  GameCore::Controllers::ControllersCore::Register(types);
+  GameCore::Services::AService::Register(types);
+  GameCore::Services::ServicesContainer::Register(types);
+
+  // Core framework: base objects, their commands and runtime lists.
+  GameCore::BaseObjects::BaseComponent::Register(types);
+  GameCore::BaseObjects::BaseObject::Register(types);
+  GameCore::BaseObjects::BaseObjectCommands::ABaseObjectSOCommand::Register(types);
+  GameCore::BaseObjects::BaseObjectCommands::BaseObjectCommandList::Register(types);
+  GameCore::RuntimeLists::ARuntimeList::Register(types);
+  GameCore::RuntimeLists::RuntimeList::Register(types);
+  GameCore::RuntimeLists::RuntimeListed::Register(types);
+  GameCore::RuntimeLists::RuntimeMultipleListed::Register(types);
+}

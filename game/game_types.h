@@ -1,0 +1,9 @@
+// Registers every type of the game with the content system: components, data assets and the
+// records they embed, bases before the types derived from them.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterGameTypes(engine::TypeRegistry& types);
