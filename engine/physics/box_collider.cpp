@@ -14,6 +14,7 @@ void BoxCollider::SetSize(const Vec3& size) {
       throw std::invalid_argument("BoxCollider size must be finite and at least 0, got (" + std::to_string(size.x) +
                                   ", " + std::to_string(size.y) + ", " + std::to_string(size.z) + ")");
   size_ = size;
+  ShapeChanged();
 }
 
 WorldShape BoxCollider::Shape() const {

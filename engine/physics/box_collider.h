@@ -10,7 +10,10 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   const Vec3& Center() const { return center_; }
-  void SetCenter(const Vec3& center) { center_ = center; }
+  void SetCenter(const Vec3& center) {
+    center_ = center;
+    ShapeChanged();
+  }
   const Vec3& Size() const { return size_; }
   // Throws std::invalid_argument for a negative or non-finite size.
   void SetSize(const Vec3& size);

@@ -12,6 +12,10 @@ int Collider::Layer() const { return Object().Layer(); }
 
 Vec3 Collider::ClosestPoint(const Vec3& worldPoint) const { return ClosestPointOn(Shape(), worldPoint); }
 
+void Collider::ShapeChanged() {
+  if (physics_) physics_->MarkShapeStale(*this);
+}
+
 void Collider::OnEnabled() { World().Physics().Register(*this); }
 
 void Collider::OnDisabled() {

@@ -30,6 +30,10 @@ class Collider : public Component {
   void OnEnabled() final;
   void OnDisabled() final;
 
+ protected:
+  // Called by the setters of the shape's own values, so the physics remakes the shape.
+  void ShapeChanged();
+
  private:
   friend class Physics;
   bool isTrigger_ = false;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -57,19 +58,29 @@ void Physics::Register(Collider& collider) {
   e = Entry{};
   e.collider = &collider;
   e.object = &collider.Object();
+  e.transform = &collider.GetTransform();
   e.serial = nextSerial_++;
   collider.physics_ = this;
   collider.physicsSlot_ = slot;
-  // Its bounds are read at the next step, before anything looks at them.
+  // Its bounds are read at the next step; until then queries read its shape afresh.
   sweep_.push_back({0.0f, 0.0f, slot});
+  touched_.push_back(slot);
 }
 
 void Physics::Unregister(Collider& collider) {
   Entry& e = entries_[collider.physicsSlot_];
   e.collider = nullptr;
   e.object = nullptr;
+  e.transform = nullptr;
   released_.push_back(collider.physicsSlot_);
   collider.physics_ = nullptr;
+}
+
+void Physics::MarkShapeStale(const Collider& collider) {
+  Entry& e = entries_[collider.physicsSlot_];
+  if (e.shapeStale) return;
+  e.shapeStale = true;
+  touched_.push_back(collider.physicsSlot_);
 }
 
 bool Physics::IsLive(const Member& member) const {
@@ -103,16 +114,39 @@ void Physics::Step() {
   }
 }
 
+// Whether the cached shape is still right: neither the collider's own values nor its
+// transform's world matrix, world rotation and lossy scale have changed (bit for bit). A
+// root's matrix alone fixes its box or sphere: rotation and scale can trade only signs.
+bool Physics::IsCurrent(const Entry& e) const {
+  if (e.shapeStale) return false;
+  const Mat4& matrix = e.transform->LocalToWorld();
+  if (std::memcmp(&matrix, &e.matrix, sizeof matrix) != 0) return false;
+  if (!e.transform->Parent()) return true;
+  const Quat rotation = e.transform->Rotation();
+  const Vec3 lossyScale = e.transform->LossyScale();
+  return std::memcmp(&rotation, &e.rotation, sizeof rotation) == 0 &&
+         std::memcmp(&lossyScale, &e.lossyScale, sizeof lossyScale) == 0;
+}
+
 void Physics::RefreshShapes() {
+  longest_ = 0.0f;
   for (SweepItem& item : sweep_) {
     Entry& e = entries_[item.slot];
+    if (IsCurrent(e)) {
+      longest_ = std::max(longest_, item.maxZ - item.minZ);
+      continue;
+    }
+    e.matrix = e.transform->LocalToWorld();
+    e.rotation = e.transform->Rotation();
+    e.lossyScale = e.transform->LossyScale();
+    e.shapeStale = false;
     e.shape = e.collider->Shape();
     e.bounds = BoundsOf(e.shape);
-    e.layer = e.object->Layer();
-    e.trigger = e.collider->IsTrigger();
     item.minZ = e.bounds.min.z;
     item.maxZ = e.bounds.max.z;
+    longest_ = std::max(longest_, item.maxZ - item.minZ);
   }
+  touched_.clear();
 }
 
 // Insertion sort: the order changes little from one frame to the next.
@@ -123,6 +157,7 @@ void Physics::SortSweep() {
     for (; j > 0 && sweep_[j - 1].minZ > item.minZ; --j) sweep_[j] = sweep_[j - 1];
     sweep_[j] = item;
   }
+  sortedCount_ = sweep_.size();
 }
 
 void Physics::FindOverlaps() {
@@ -138,10 +173,10 @@ void Physics::FindOverlaps() {
 void Physics::TestPair(uint32_t a, uint32_t b) {
   const Entry& ea = entries_[a];
   const Entry& eb = entries_[b];
-  if (!ea.trigger && !eb.trigger) return;
-  if (ea.object == eb.object) return;
-  if (!((layerMasks_[ea.layer] >> eb.layer) & 1u)) return;
-  if (!Overlaps(ea.bounds, eb.bounds) || !Overlaps(ea.shape, eb.shape)) return;
+  if (ea.object == eb.object || !Overlaps(ea.bounds, eb.bounds)) return;
+  if (!ea.collider->IsTrigger() && !eb.collider->IsTrigger()) return;
+  if (!((layerMasks_[ea.object->Layer()] >> eb.object->Layer()) & 1u)) return;
+  if (!Overlaps(ea.shape, eb.shape)) return;
   const Member ma{ea.serial, a};
   const Member mb{eb.serial, b};
   current_.push_back(ma.serial < mb.serial ? Pair{ma, mb} : Pair{mb, ma});
@@ -201,16 +236,30 @@ std::optional<RaycastHit> Physics::SphereCast(const Vec3& origin, float radius, 
 
   std::optional<RaycastHit> best;
   uint64_t bestSerial = 0;
-  for (const Entry& e : entries_) {
-    if (!e.collider || !((layerMask >> e.object->Layer()) & 1u)) continue;
-    const WorldShape shape = e.collider->Shape();
-    if (!Overlaps(BoundsOf(shape), swept)) continue;
+  const auto consider = [&](const Entry& e, const WorldShape& shape, const Aabb& bounds) {
+    if (!Overlaps(bounds, swept) || !((layerMask >> e.object->Layer()) & 1u)) return;
     const std::optional<float> t = SweepSphere(origin, radius, unit, shape);
-    if (!t || *t > maxDistance) continue;
-    // Equal distances go to the collider that joined first, whatever the slot order.
-    if (best && (*t > best->distance || (*t == best->distance && e.serial > bestSerial))) continue;
+    if (!t || *t > maxDistance) return;
+    // Equal distances go to the collider that joined first, whatever the order met.
+    if (best && (*t > best->distance || (*t == best->distance && e.serial > bestSerial))) return;
     best = RaycastHit{e.collider, ClosestPointOn(shape, origin + unit * *t), *t};
     bestSerial = e.serial;
+  };
+  // Only colliders starting within the longest collider's length before the swept range can
+  // reach into it.
+  const auto sorted = sweep_.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
+  auto it = std::lower_bound(sweep_.begin(), sorted, swept.min.z - longest_,
+                             [](const SweepItem& item, float z) { return item.minZ < z; });
+  for (; it != sorted && it->minZ <= swept.max.z; ++it) {
+    const Entry& e = entries_[it->slot];
+    if (it->maxZ < swept.min.z || !e.collider || e.shapeStale) continue;
+    consider(e, e.shape, e.bounds);
+  }
+  for (const uint32_t slot : touched_) {
+    const Entry& e = entries_[slot];
+    if (!e.collider) continue;
+    const WorldShape shape = e.collider->Shape();
+    consider(e, shape, BoundsOf(shape));
   }
   return best;
 }

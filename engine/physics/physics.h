@@ -22,6 +22,7 @@ namespace engine {
 class World;
 class Collider;
 class SceneObject;
+class Transform;
 
 class Physics {
  public:
@@ -39,7 +40,9 @@ class Physics {
   // The first collider on a layer of `layerMask` that a sphere of `radius` touches while it
   // travels from `origin` along `direction` (any length but zero) for at most `maxDistance`.
   // Triggers are hit like any collider; colliders the sphere already touches at `origin` are
-  // skipped. Reads the colliders as they are now, not as the last Step saw them.
+  // skipped. As in the usual engines, colliders stand where the last Step found them: one
+  // moved since is met at its old place. Colliders added or resized since are met as they
+  // are now; colliders gone since are not met.
   std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                                        uint32_t layerMask) const;
 
@@ -53,13 +56,17 @@ class Physics {
     uint32_t slot = 0;
   };
   struct Entry {
+    // What the cached shape was made from; a static collider costs one comparison per step.
+    const Transform* transform = nullptr;
+    bool shapeStale = true;
+    Mat4 matrix{0.0f};
+    Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 lossyScale{0.0f};
+    WorldShape shape;
+    Aabb bounds;
     Collider* collider = nullptr;  // nullptr: the slot is free
     const SceneObject* object = nullptr;
     uint64_t serial = 0;
-    WorldShape shape;
-    Aabb bounds;
-    int layer = 0;
-    bool trigger = false;
   };
   struct SweepItem {
     float minZ = 0.0f;
@@ -78,7 +85,9 @@ class Physics {
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
+  void MarkShapeStale(const Collider& collider);
   bool IsLive(const Member& member) const;
+  bool IsCurrent(const Entry& entry) const;
   void ReleaseSlots();
   void RefreshShapes();
   void SortSweep();
@@ -93,6 +102,9 @@ class Physics {
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> released_;  // freed slots still listed in sweep_
   std::vector<SweepItem> sweep_;    // live colliders, sorted by minZ at each step
+  size_t sortedCount_ = 0;          // the prefix of sweep_ that the last step sorted
+  float longest_ = 0.0f;            // the longest collider along Z at the last step
+  std::vector<uint32_t> touched_;   // slots added or resized since the last step
   std::vector<Pair> previous_;      // last step's overlaps, sorted
   std::vector<Pair> current_;
   std::vector<Event> events_;

@@ -13,6 +13,7 @@ void SphereCollider::SetRadius(float radius) {
   if (!std::isfinite(radius) || radius < 0.0f)
     throw std::invalid_argument("SphereCollider radius must be finite and at least 0, got " + std::to_string(radius));
   radius_ = radius;
+  ShapeChanged();
 }
 
 WorldShape SphereCollider::Shape() const {

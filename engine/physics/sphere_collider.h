@@ -9,7 +9,10 @@ namespace engine {
 class SphereCollider : public Collider {
  public:
   const Vec3& Center() const { return center_; }
-  void SetCenter(const Vec3& center) { center_ = center; }
+  void SetCenter(const Vec3& center) {
+    center_ = center;
+    ShapeChanged();
+  }
   float Radius() const { return radius_; }
   // Throws std::invalid_argument for a negative or non-finite radius.
   void SetRadius(float radius);

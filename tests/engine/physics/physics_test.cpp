@@ -439,17 +439,57 @@ TEST(PhysicsSphereCast, SkipsWhatItStartsInAndHitsTriggersAhead) {
   EXPECT_NEAR(hit->distance, 5.0f, 1e-4f);
 }
 
-TEST(PhysicsSphereCast, SeesCollidersAsTheyAreNow) {
+TEST(PhysicsSphereCast, MeetsCollidersWhereTheLastStepFoundThemAndNewOnesAsTheyAre) {
   World world;
   Collider& moving = Block(world, "moving", {0, 0, 10});
   Collider& still = Block(world, "still", {0, 0, 20});
   world.Tick(1.0f / 60.0f);
   moving.GetTransform().SetPosition({0, 0, 30});
+  EXPECT_EQ(Cast(world, 100.0f)->collider, &moving);  // still at 10 for physics
+  world.Tick(1.0f / 60.0f);
   EXPECT_EQ(Cast(world, 100.0f)->collider, &still);
-  still.SetEnabled(false);
+
+  BoxCollider& added = static_cast<BoxCollider&>(Block(world, "added", {0, 0, 5}));
+  EXPECT_EQ(Cast(world, 100.0f)->collider, &added);
+  EXPECT_NEAR(Cast(world, 100.0f)->distance, 4.0f, 1e-4f);
+  added.SetSize(Vec3(3.0f));
+  EXPECT_NEAR(Cast(world, 100.0f)->distance, 3.0f, 1e-4f);
+  world.Tick(1.0f / 60.0f);
+  added.SetSize(Vec3(1.0f));
+  EXPECT_NEAR(Cast(world, 100.0f)->distance, 4.0f, 1e-4f);
+
+  added.SetEnabled(false);
+  EXPECT_EQ(Cast(world, 100.0f)->collider, &still);
+  still.Object().SetActive(false);
   EXPECT_EQ(Cast(world, 100.0f)->collider, &moving);
-  moving.Object().SetActive(false);
-  EXPECT_FALSE(Cast(world, 100.0f));
+}
+
+TEST(PhysicsSphereCast, FindsALongColliderFromAnyDirection) {
+  World world;
+  // Reaches from z = 50 to z = 150, far behind any cast near its far end.
+  SceneObject& floor = world.CreateObject("floor");
+  floor.GetTransform().SetPosition({0, 0, 100});
+  floor.AddComponent<BoxCollider>().SetSize({2, 2, 100});
+  for (int i = 0; i < 300; ++i) Block(world, "post", {10, 0, static_cast<float>(i)});
+  world.Tick(1.0f / 60.0f);
+  const struct {
+    const char* name;
+    Vec3 origin;
+    Vec3 direction;
+    float distance;
+  } cases[] = {
+      {"down onto its far end", {0, 5, 149}, {0, -1, 0}, 3.5f},
+      {"backwards into its far face", {0, 0, 160}, {0, 0, -1}, 9.5f},
+      {"forwards into its near face", {0, 0, 40}, {0, 0, 1}, 9.5f},
+      {"sideways across it", {-5, 0, 120}, {1, 0, 0}, 3.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<RaycastHit> hit = world.Physics().SphereCast(c.origin, 0.5f, c.direction, 20.0f, ~0u);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Object(), &floor);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+  }
 }
 
 TEST(PhysicsSphereCast, DirectionNeedNotBeUnitButMustNotBeZero) {
