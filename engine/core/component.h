@@ -70,6 +70,7 @@ class Component : public Trackable {
   friend class World;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
+  bool enabledHookRan_ = false;  // OnEnabled ran and OnDisabled has not since: keeps the two paired
   bool started_ = false;
   bool startQueued_ = false;
   bool created_ = false;

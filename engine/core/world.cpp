@@ -91,12 +91,18 @@ void World::RunCreated(Component& c) {
   Guarded(c, "OnCreated", [&] { c.OnCreated(); });
 }
 
+// A hook may change the state of its own object while it is being created or enabled, so the
+// enabled and disabled hooks check what was delivered rather than trusting their callers.
 void World::RunEnabled(Component& c) {
+  if (c.enabledHookRan_) return;
+  c.enabledHookRan_ = true;
   Guarded(c, "OnEnabled", [&] { c.OnEnabled(); });
   if (!c.started_) QueueStart(c);
 }
 
 void World::RunDisabled(Component& c) {
+  if (!c.enabledHookRan_) return;
+  c.enabledHookRan_ = false;
   Guarded(c, "OnDisabled", [&] { c.OnDisabled(); });
 }
 
@@ -209,7 +215,6 @@ void World::DestroyNow(SceneObject& root) {
       c.destroyed_ = true;
       c.MarkDestroyed();
       components_[c.slot_] = nullptr;
-      componentsRemoved_ = true;
     }
     o->MarkDestroyed();
   }
@@ -218,6 +223,7 @@ void World::DestroyNow(SceneObject& root) {
   else if (root.scene_) std::erase(root.scene_->roots_, &root);
   // Children before parents, so no transform outlives the one it points at.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects_[(*it)->slot_].reset();
+  entriesRemoved_ = true;
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -230,7 +236,7 @@ void World::DestroyComponentNow(Component& c) {
   c.destroyed_ = true;
   c.MarkDestroyed();
   components_[c.slot_] = nullptr;
-  componentsRemoved_ = true;
+  entriesRemoved_ = true;
   std::erase_if(o.components_, [&](const auto& p) { return p.get() == &c; });
 }
 
@@ -292,12 +298,12 @@ void World::EndOfFrame() {
   destroyObjects_.clear();
   scenes_.ApplyPendingLoad();
 
-  if (componentsRemoved_) {
+  if (entriesRemoved_) {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     std::erase_if(objects_, [](const auto& p) { return !p; });
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
-    componentsRemoved_ = false;
+    entriesRemoved_ = false;
   }
 }
 

@@ -159,7 +159,7 @@ class World {
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   std::vector<SceneObject*> walk_;
-  bool componentsRemoved_ = false;
+  bool entriesRemoved_ = false;  // null entries in components_ or objects_ wait for the end of the frame
   uint64_t nextId_ = 1;
   std::function<void(World&)> render_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
