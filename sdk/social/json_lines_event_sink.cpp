@@ -1,0 +1,83 @@
+#include "sdk/social/json_lines_event_sink.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// UTC wall-clock time with milliseconds, e.g. "2024-05-01T12:00:00.123Z".
+std::string NowUtc() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
+  return text;
+}
+
+// The float's shortest decimal form, so 0.1f reads back as 0.1 rather than 0.100000001490116.
+// JSON has no infinity or NaN: they are written as null.
+Json FloatNumber(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return Json::parse(std::string(text, result.ptr), nullptr, /*allow_exceptions=*/false);
+}
+
+Json ValueJson(const AppEventValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return *i;
+  if (const float* f = std::get_if<float>(&value)) return FloatNumber(*f);
+  return std::get<std::string>(value);
+}
+
+bool EndsWithoutNewline(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  char last = '\n';
+  in.get(last);
+  return last != '\n';
+}
+
+}  // namespace
+
+JsonLinesEventSink::JsonLinesEventSink(const std::filesystem::path& dataDirectory)
+    : path_(dataDirectory / kFileName) {
+  std::error_code error;
+  std::filesystem::create_directories(dataDirectory, error);
+  const bool unfinished = EndsWithoutNewline(path_);
+  out_.open(path_, std::ios::binary | std::ios::app);
+  if (!out_) throw std::runtime_error("analytics log " + path_.string() + ": cannot open for appending");
+  if (unfinished) out_ << '\n' << std::flush;
+}
+
+void JsonLinesEventSink::Write(const AppEvent& event) {
+  Json parameters = Json::object();
+  for (const auto& [key, value] : event.parameters) parameters[key] = ValueJson(value);
+  Json line;
+  line["time"] = NowUtc();
+  line["name"] = event.name;
+  line["valueToSum"] = FloatNumber(event.valueToSum);
+  line["parameters"] = std::move(parameters);
+  // Text that is not UTF-8 (an SDK's error description, say) is kept with replacement
+  // characters rather than losing the event.
+  out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+  if (!out_) throw std::runtime_error("analytics log " + path_.string() + ": cannot write");
+}
+
+}  // namespace sdk
