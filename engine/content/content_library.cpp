@@ -258,10 +258,7 @@ void ContentLibrary::Settle() {
 void ContentLibrary::Report(ContentFile& file) {
   if (file.reported || file.status != FileStatus::Failed) return;
   file.reported = true;
-  for (const ContentError& e : file.errors) {
-    problems_.push_back(e);
-    world_.Log().Error(e.Line());
-  }
+  for (const ContentError& e : file.errors) AddProblem(e);
 }
 
 bool ContentLibrary::Usable(ContentFile& file) {
@@ -271,21 +268,34 @@ bool ContentLibrary::Usable(ContentFile& file) {
 
 // ---------------------------------------------------------------- assets and templates
 
-Asset* ContentLibrary::FindAsset(std::string_view path) {
-  ContentFile* file = nullptr;
-  if (ContentPathProblem(path).empty()) file = &File(std::string(path));
-  if (!file || file->kind != FileKind::Asset) {
-    const ContentError e{std::string(path) + ".json", "/",
-                         !file ? ContentPathProblem(path)
-                         : file->kind == FileKind::Missing
-                             ? "there is no such data asset"
-                             : "not a data asset (" + WithArticle(FileKindName(file->kind)) + ")"};
-    if (file) Report(*file);
-    problems_.push_back(e);
-    world_.Log().Error(e.Line());
+ContentFile* ContentLibrary::Load(std::string_view path, FileKind kind) {
+  if (const std::string why = ContentPathProblem(path); !why.empty()) {
+    AddProblem({std::string(path), "/", why});
     return nullptr;
   }
-  return Usable(*file) ? &BuildAsset(*file) : nullptr;
+  ContentFile& file = File(std::string(path));
+  if (file.kind == FileKind::Broken) {
+    Check(file);  // reports the file's own problems
+    return nullptr;
+  }
+  if (file.kind != kind) {
+    AddProblem({file.fileName, "/",
+                file.kind == FileKind::Missing
+                    ? std::string("there is no such ") + FileKindName(kind)
+                    : "not " + WithArticle(FileKindName(kind)) + " but " + WithArticle(FileKindName(file.kind))});
+    return nullptr;
+  }
+  return Usable(file) ? &file : nullptr;
+}
+
+void ContentLibrary::AddProblem(ContentError problem) {
+  world_.Log().Error(problem.Line());
+  problems_.push_back(std::move(problem));
+}
+
+Asset* ContentLibrary::FindAsset(std::string_view path) {
+  ContentFile* file = Load(path, FileKind::Asset);
+  return file ? &BuildAsset(*file) : nullptr;
 }
 
 Asset& ContentLibrary::BuildAsset(ContentFile& file) {
@@ -308,21 +318,8 @@ Asset& ContentLibrary::BuildAsset(ContentFile& file) {
 }
 
 const Template* ContentLibrary::FindTemplate(std::string_view path) {
-  if (const std::string why = ContentPathProblem(path); !why.empty()) {
-    problems_.push_back({std::string(path), "/", why});
-    world_.Log().Error(problems_.back().Line());
-    return nullptr;
-  }
-  ContentFile& file = File(std::string(path));
-  if (file.kind != FileKind::Template) {
-    problems_.push_back({file.fileName, "/",
-                         file.kind == FileKind::Missing ? "there is no such template"
-                                                        : "not a template (" + WithArticle(FileKindName(file.kind)) + ")"});
-    Report(file);
-    world_.Log().Error(problems_.back().Line());
-    return nullptr;
-  }
-  return Usable(file) ? file.tree.get() : nullptr;
+  ContentFile* file = Load(path, FileKind::Template);
+  return file ? file->tree.get() : nullptr;
 }
 
 SceneObject& ContentLibrary::Instantiate(const Template& tmpl, Transform* parent) {
@@ -354,13 +351,7 @@ SceneObject& ContentLibrary::Copy(SceneObject& source, Transform* parent) {
 // ---------------------------------------------------------------- scenes
 
 bool ContentLibrary::LoadManifest() {
-  ContentFile& file = File(kManifest);
-  if (file.kind == FileKind::Missing) {
-    problems_.push_back({file.fileName, "/", "the content directory has no manifest"});
-    world_.Log().Error(problems_.back().Line());
-    return false;
-  }
-  if (!Usable(file)) return false;
+  if (!Load(kManifest, FileKind::Manifest)) return false;
   world_.Scenes().SetManifest(
       [&] {
         std::vector<std::string> names;
@@ -372,14 +363,8 @@ bool ContentLibrary::LoadManifest() {
 }
 
 bool ContentLibrary::BuildScene(std::string_view path) {
-  ContentFile* file = nullptr;
-  if (ContentPathProblem(path).empty()) file = &File(std::string(path));
-  if (!file || file->kind != FileKind::Scene) {
-    problems_.push_back({std::string(path) + ".json", "/", !file ? ContentPathProblem(path) : "not a scene"});
-    world_.Log().Error(problems_.back().Line());
-    return false;
-  }
-  if (!Usable(*file)) return false;
+  ContentFile* file = Load(path, FileKind::Scene);
+  if (!file) return false;
   BuildContext ctx(*this);
   std::vector<SceneObject*> roots;
   for (const auto& node : file->tree->Root().children) roots.push_back(&ctx.BuildObject(*node, nullptr));

@@ -95,6 +95,9 @@ class ContentLibrary {
   // Runs the waiting checks, fails every file that refers to a failed one, and reports.
   void Settle();
   bool Usable(ContentFile& file);
+  // The file at `path` when it can be used as `kind`, else nullptr with the problems reported.
+  ContentFile* Load(std::string_view path, FileKind kind);
+  void AddProblem(ContentError problem);
   Asset& BuildAsset(ContentFile& file);
   SceneObject& Build(const Template& tmpl, Transform* parent, const Vec3* position, const Quat* rotation);
   void Report(ContentFile& file);

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-SceneObject& TemplateRef::Instantiate(Transform* parent) const { return library_->Instantiate(Get(), parent); }
+SceneObject& TemplateRef::Instantiate(Transform* parent) const {
+  const Template& tmpl = Get();
+  return library_->Instantiate(tmpl, parent);
+}
 
 SceneObject& TemplateRef::Instantiate(Transform* parent, const Vec3& position, const Quat& rotation) const {
-  return library_->Instantiate(Get(), parent, position, rotation);
+  const Template& tmpl = Get();
+  return library_->Instantiate(tmpl, parent, position, rotation);
 }
 
 }  // namespace engine

@@ -55,6 +55,12 @@ class CountCommand : public ACommand {
   void Execute() override { ++count; }
 };
 
+// Data assets live outside scenes; this one tries to point into one.
+class ObjectHolder : public Asset {
+ public:
+  Handle<SceneObject> _object;
+};
+
 struct RefBase {
   bool UseReference = false;
 };
@@ -135,6 +141,7 @@ inline void RegisterTestTypes(TypeRegistry& types) {
       .Base<ACommand>()
       .Field("_target", &CountCommand::_target, "a variable")
       .Field("_next", &CountCommand::_next, "the next command");
+  types.Add<ObjectHolder>("ObjectHolder", "Test").Field("_object", &ObjectHolder::_object, "an object");
   types.Add<Label>("Label", "Test")
       .Field("_text", &Label::_text, "shown text")
       .Method("SetText", &Label::SetText)

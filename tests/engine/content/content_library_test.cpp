@@ -1,0 +1,395 @@
+#include "engine/content/content_library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/content/template.h"
+#include "engine/core/world.h"
+#include "tests/engine/content/content_test_types.h"
+
+namespace content_test {
+namespace {
+
+struct Expected {
+  std::string file;
+  std::string path;
+  std::string reason;  // a part of the reason
+};
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string load;  // "asset:", "template:" or "scene:" and a content path
+  std::vector<Expected> expected;
+};
+
+const char* const kVar = R"({"type": "IntVar", "fields": {"_value": 3}})";
+
+// A template whose root holds one Mover with the given fields, and a child "A" with a Label.
+std::string MoverTemplate(const std::string& fields) {
+  return R"({"root": {"name": "R", "components": [{"type": "Mover", "fields": )" + fields +
+         R"(}], "children": [{"name": "A", "components": [{"type": "Label"}]}]}})";
+}
+
+std::string Deep(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += R"({"name": "n", "children": [)";
+    close += "]}";
+  }
+  return R"({"root": )" + open + R"({"name": "leaf"})" + close + "}";
+}
+
+const ErrorCase kErrorCases[] = {
+    {"BadJson", {{"variables/a.json", R"({"type": "IntVar", )"}}, "asset:variables/a",
+     {{"variables/a.json", "/", "not valid JSON"}}},
+    {"NotAnObject", {{"variables/a.json", "[1, 2]"}}, "asset:variables/a",
+     {{"variables/a.json", "/", "expected a JSON object, got a list"}}},
+    {"NotUtf8", {{"variables/a.json", "{\"type\": \"Int\xff\xfeVar\"}"}}, "asset:variables/a",
+     {{"variables/a.json", "/", "not valid JSON"}}},
+    {"UnknownAssetType", {{"variables/a.json", R"({"type": "Nope"})"}}, "asset:variables/a",
+     {{"variables/a.json", "/type", "unknown type \"Nope\""}}},
+    {"ComponentTypeAsAsset", {{"variables/a.json", R"({"type": "Label"})"}}, "asset:variables/a",
+     {{"variables/a.json", "/type", "Label is not a data asset type"}}},
+    {"AbstractAssetType", {{"variables/a.json", R"({"type": "ACommand"})"}}, "asset:variables/a",
+     {{"variables/a.json", "/type", "ACommand is abstract"}}},
+    {"UnknownField", {{"variables/a.json", R"({"type": "IntVar", "fields": {"_valu": 3}})"}}, "asset:variables/a",
+     {{"variables/a.json", "/fields/_valu", "unknown field \"_valu\" of IntVar"}}},
+    {"UnknownTopKey", {{"variables/a.json", R"({"type": "IntVar", "feilds": {}})"}}, "asset:variables/a",
+     {{"variables/a.json", "/feilds", "unknown key \"feilds\""}}},
+    {"WrongValueType", {{"variables/a.json", R"({"type": "IntVar", "fields": {"_value": "3"}})"}}, "asset:variables/a",
+     {{"variables/a.json", "/fields/_value", "expected an integer, got a string"}}},
+    {"FractionForInt", {{"variables/a.json", R"({"type": "IntVar", "fields": {"_value": 2.5}})"}}, "asset:variables/a",
+     {{"variables/a.json", "/fields/_value", "expected an integer, got a number"}}},
+    {"HugeInt", {{"variables/a.json", R"({"type": "IntVar", "fields": {"_value": 99999999999}})"}}, "asset:variables/a",
+     {{"variables/a.json", "/fields/_value", "out of range for an int"}}},
+    {"HugerThanAnyInteger",
+     {{"variables/a.json", R"({"type": "IntVar", "fields": {"_value": 184467440737095516160}})"}},
+     "asset:variables/a",
+     {{"variables/a.json", "/fields/_value", "expected an integer"}}},
+    {"HugeFloat", {{"templates/t.json", MoverTemplate(R"({"_speed": 1e39})")}}, "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_speed", "out of range for a float"}}},
+    {"EveryProblemOfAFile",
+     {{"variables/a.json", R"({"type": "CountCommand", "fields": {"_x": 1, "_target": 5, "_next": "@nowhere"}})"}},
+     "asset:variables/a",
+     {{"variables/a.json", "/fields/_x", "unknown field"},
+      {"variables/a.json", "/fields/_target", "expected \"@path\" of a data asset, got an integer"},
+      {"variables/a.json", "/fields/_next", "dangling reference: there is no data asset nowhere.json"}}},
+    {"AssetTypeDoesNotFit",
+     {{"variables/a.json", R"({"type": "CountCommand", "fields": {"_target": "@variables/b"}})"},
+      {"variables/b.json", R"({"type": "CountCommand"})"}},
+     "asset:variables/a",
+     {{"variables/a.json", "/fields/_target", "is a CountCommand, which does not fit the field's IntVar"}}},
+    {"TemplateWhereAnAssetBelongs",
+     {{"variables/a.json", R"({"type": "CountCommand", "fields": {"_target": "@templates/t"}})"},
+      {"templates/t.json", R"({"root": {"name": "T"}})"}},
+     "asset:variables/a",
+     {{"variables/a.json", "/fields/_target", "\"templates/t\" is a template, not a data asset"}}},
+    {"ProblemsOfAReferredAssetFailTheHolder",
+     {{"templates/t.json", MoverTemplate(R"({"_level": "@variables/bad"})")},
+      {"variables/bad.json", R"({"type": "IntVar", "fields": {"_value": true}})"}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_level", "\"variables/bad\" has problems"},
+      {"variables/bad.json", "/fields/_value", "expected an integer, got a boolean"}}},
+    {"PathWithDotDot", {{"variables/a.json", R"({"type": "CountCommand", "fields": {"_target": "@../secret"}})"}},
+     "asset:variables/a",
+     {{"variables/a.json", "/fields/_target", "leaves the content directory"}}},
+    {"AbsolutePath", {{"variables/a.json", R"({"type": "CountCommand", "fields": {"_target": "@/etc/passwd"}})"}},
+     "asset:variables/a",
+     {{"variables/a.json", "/fields/_target", "is absolute"}}},
+    {"AssetCannotPointIntoAScene", {{"variables/a.json", R"({"type": "ObjectHolder", "fields": {"_object": "#A"}})"}},
+     "asset:variables/a",
+     {{"variables/a.json", "/fields/_object", "a data asset cannot refer to objects"}}},
+    {"UnknownComponentType", {{"templates/t.json", R"({"root": {"name": "R", "components": [{"type": "Nope"}]}})"}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/type", "unknown type \"Nope\""}}},
+    {"AssetTypeAsComponent", {{"templates/t.json", R"({"root": {"name": "R", "components": [{"type": "IntVar"}]}})"}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/type", "IntVar is a data asset type, not a component"}}},
+    {"ObjectShapeProblems",
+     {{"templates/t.json", R"({"root": {"name": "R", "colour": 1, "layer": 40, "children": [{"active": true}]}})"}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/colour", "unknown key \"colour\" of an object"},
+      {"templates/t.json", "/root/children/0", "an object needs a \"name\""},
+      {"templates/t.json", "/root/layer", "layer 40 is not between 0 and 31"}}},
+    {"DanglingObjectReference", {{"templates/t.json", MoverTemplate(R"({"_target": "#Nope"})")}}, "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_target",
+       "dangling reference: no object \"Nope\" under the template root"}}},
+    {"DuplicateSiblingsOnAPath",
+     {{"templates/t.json",
+       R"({"root": {"name": "R", "components": [{"type": "Mover", "fields": {"_target": "#A/B"}}],
+           "children": [{"name": "A"}, {"name": "A", "children": [{"name": "B"}]}]}})"}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_target", "duplicate name: 2 objects named \"A\""}}},
+    {"ComponentTypeDoesNotFit", {{"templates/t.json", MoverTemplate(R"({"_label": "#A:Mover"})")}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_label", "Mover does not fit the field, which takes a Label"}}},
+    {"NoSuchComponent", {{"templates/t.json", MoverTemplate(R"({"_label": "#"})")}}, "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_label", "\"#\" has no Label component"}}},
+    {"ComponentForAnObjectField", {{"templates/t.json", MoverTemplate(R"({"_target": "#A:Label"})")}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_target", "the field takes an object"}}},
+    {"WrongShapes",
+     {{"templates/t.json",
+       MoverTemplate(R"({"_mode": "Swim", "_tint": "#12345G", "_turn": [0, 0, 0, 0], "_mask": [40],
+                         "_curve": [{"time": 1, "value": 0}, {"time": 0, "value": 1}], "_refs": {}})")}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_mode", "expected a Mode (Walk, Run, Fly), got \"Swim\""},
+      {"templates/t.json", "/root/components/0/fields/_tint", "expected a colour"},
+      {"templates/t.json", "/root/components/0/fields/_turn", "zero length"},
+      {"templates/t.json", "/root/components/0/fields/_mask/0", "layer 40 is not between 0 and 31"},
+      {"templates/t.json", "/root/components/0/fields/_curve/1", "increasing time order"},
+      {"templates/t.json", "/root/components/0/fields/_refs", "expected a list, got an object"}}},
+    {"RecordFieldProblems", {{"templates/t.json", MoverTemplate(R"({"_lives": {"UseReference": 1, "Nope": 2}})")}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_lives/UseReference", "expected true or false"},
+      {"templates/t.json", "/root/components/0/fields/_lives/Nope", "unknown field \"Nope\" of IntRef"}}},
+    {"TemplateContainsItself",
+     {{"templates/t.json", R"({"root": {"name": "R", "children": [{"template": "templates/t"}]}})"}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/children/0/template", "the template \"templates/t\" contains itself"}}},
+    {"TemplatesContainEachOther",
+     {{"templates/a.json", R"({"root": {"name": "A", "children": [{"template": "templates/b"}]}})"},
+      {"templates/b.json", R"({"root": {"name": "B", "children": [{"name": "x", "children": [{"template": "@templates/a"}]}]}})"}},
+     "template:templates/a",
+     {{"templates/a.json", "/root/children/0/template", "\"templates/b\" has problems"},
+      {"templates/b.json", "/root/children/0/children/0/template", "the template \"templates/a\" contains itself"}}},
+    {"InstanceShape",
+     {{"templates/a.json", R"({"root": {"name": "A", "children": [{"template": "templates/b", "components": []}]}})"},
+      {"templates/b.json", R"({"root": {"name": "B"}})"}},
+     "template:templates/a",
+     {{"templates/a.json", "/root/children/0/components", "an instance takes its components and children"}}},
+    {"TooDeep", {{"templates/t.json", Deep(150)}}, "template:templates/t",
+     {{"templates/t.json", "", "objects are nested deeper than 100 levels"}}},
+    {"DeepJsonDoesNotCrash", {{"templates/t.json", R"({"root": )" + std::string(100000, '[') + std::string(100000, ']') + "}"}},
+     "template:templates/t",
+     {{"templates/t.json", "/root", "expected an object, got a list"}}},
+    {"EventProblems",
+     {{"templates/t.json",
+       MoverTemplate(R"({"_onHit": [{"target": "#A:Label", "method": "Vanish"},
+                                    {"target": "#A:Label", "method": "SetText"},
+                                    {"target": "#A:Label", "method": "SetText", "arg": 3},
+                                    {"target": "#A", "method": "Show"},
+                                    {"target": "#A:Label", "method": "Show", "arg": 1},
+                                    {"target": "A", "method": "Show"},
+                                    {"target": "@variables/v", "method": "Add", "arg": 1, "when": 2}],
+                         "_onScore": [{"target": "#A:Label", "method": "SetText"}]})")},
+      {"variables/v.json", kVar}},
+     "template:templates/t",
+     {{"templates/t.json", "/root/components/0/fields/_onHit/0/method", "Label has no registered method \"Vanish\""},
+      {"templates/t.json", "/root/components/0/fields/_onHit/1/method", "SetText takes a string and the event passes none"},
+      {"templates/t.json", "/root/components/0/fields/_onHit/2/method/arg", "expected a string, got an integer"},
+      {"templates/t.json", "/root/components/0/fields/_onHit/3/method", "a scene object offers only \"SetActive\""},
+      {"templates/t.json", "/root/components/0/fields/_onHit/4/method", "Show takes no argument"},
+      {"templates/t.json", "/root/components/0/fields/_onHit/5/target", "expected \"@asset/path\""},
+      {"templates/t.json", "/root/components/0/fields/_onHit/6/when", "unknown listener key \"when\""},
+      {"templates/t.json", "/root/components/0/fields/_onScore/0/method", "SetText takes a string and the event passes int"}}},
+    {"SceneProblems",
+     {{"scenes/s.json", R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_target": "#"}}]}], "extra": 1})"}},
+     "scene:scenes/s",
+     {{"scenes/s.json", "/extra", "unknown key \"extra\" of a scene"},
+      {"scenes/s.json", "/objects/0/components/0/fields/_target", "the path names no object"}}},
+};
+
+class LoaderErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(LoaderErrorTest, ReportsEveryProblemWithFileAndPathAndBuildsNothing) {
+  const ErrorCase& c = GetParam();
+  TempPack pack;
+  for (const auto& [file, text] : c.files) pack.Write(file, text);
+  TypeRegistry types;
+  RegisterTestTypes(types);
+  World world(WorldOptions{&types});
+  auto sink = std::make_shared<MemoryLogSink>();
+  world.Log().AddSink(sink);
+  ContentLibrary library(world, types, pack.Dir());
+
+  const std::string kind = c.load.substr(0, c.load.find(':'));
+  const std::string path = c.load.substr(c.load.find(':') + 1);
+  bool loaded = false;
+  if (kind == "asset") loaded = library.FindAsset(path) != nullptr;
+  else if (kind == "template") loaded = library.FindTemplate(path) != nullptr;
+  else loaded = library.BuildScene(path);
+
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(world.AllObjects().empty());
+  const auto& problems = library.Problems();
+  ASSERT_EQ(problems.size(), c.expected.size()) << [&] {
+    std::string all;
+    for (const auto& p : problems) all += p.Line() + "\n";
+    return all;
+  }();
+  for (size_t i = 0; i < problems.size(); ++i) {
+    SCOPED_TRACE(problems[i].Line());
+    EXPECT_EQ(problems[i].file, c.expected[i].file);
+    if (!c.expected[i].path.empty()) {
+      EXPECT_EQ(problems[i].path, c.expected[i].path);
+    }
+    EXPECT_NE(problems[i].reason.find(c.expected[i].reason), std::string::npos);
+    EXPECT_TRUE(sink->Contains(problems[i].Line()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoaderErrorTest, ::testing::ValuesIn(kErrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::filesystem::path Fixture(const char* name) {
+  const char* root = std::getenv("HOP_FIXTURES");
+  return std::filesystem::path(root ? root : "tests/fixtures") / "content" / name;
+}
+
+class ContentLibraryTest : public ::testing::Test {
+ protected:
+  ContentLibraryTest() { RegisterTestTypes(types); }
+  ContentLibrary& Open(const std::filesystem::path& dir) {
+    auto owned = std::make_unique<ContentLibrary>(world, types, dir);
+    ContentLibrary& library = *owned;
+    world.SetContent(std::move(owned));
+    return library;
+  }
+  SceneObject* Root(const std::string& name) {
+    for (SceneObject* root : world.Scenes().ActiveScene().Roots())
+      if (root->Name() == name) return root;
+    return nullptr;
+  }
+  TypeRegistry types;
+  World world{WorldOptions{&types}};
+};
+
+TEST_F(ContentLibraryTest, CleanPackLoadsItsScenesByBuildIndex) {
+  ContentLibrary& library = Open(Fixture("clean_pack"));
+  ASSERT_TRUE(library.LoadManifest());
+  ASSERT_EQ(world.Scenes().SceneCount(), 2);
+  EXPECT_EQ(world.Scenes().SceneName(1), "game");
+  world.Scenes().LoadScene(1);
+  world.Tick(0.02f);
+  ASSERT_TRUE(library.Problems().empty()) << library.Problems()[0].Line();
+  EXPECT_EQ(world.Scenes().ActiveSceneIndex(), 1);
+
+  SceneObject* player = Root("Player");
+  SceneObject* director = Root("Director");
+  ASSERT_TRUE(player && director && Root("Canvas"));
+  EXPECT_EQ(player->GetTransform().LocalPosition(), Vec3(0, 0, 7));
+  EXPECT_EQ(player->Layer(), 3);
+  Mover& racer = *player->GetComponent<Mover>();
+  Mover& boss = *director->GetComponent<Mover>();
+  IntVar* level = library.FindAsset<IntVar>("variables/current_level");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->runtime, 4);
+  // One asset, one object, whoever holds it.
+  EXPECT_EQ(racer._level.Lock(), level);
+  EXPECT_EQ(boss._level.Lock(), level);
+  EXPECT_EQ(racer._lives.Value(), 4);
+  // References inside the instance, and from the scene into it.
+  EXPECT_EQ(racer._target.Lock(), &player->GetTransform().Child(0).Object());
+  EXPECT_EQ(racer._label->_text, "racer");
+  EXPECT_EQ(boss._target.Lock(), racer._target.Lock());
+  EXPECT_EQ(boss._any.Lock(), &racer);
+  EXPECT_EQ(boss._label->Object().Name(), "Score");
+  EXPECT_NE(dynamic_cast<FancyLabel*>(boss._label.Lock()), nullptr);
+  // Asset references between assets, a cycle included.
+  auto* count = dynamic_cast<CountCommand*>(boss._command.Lock());
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->_target.Lock(), level);
+  EXPECT_EQ(count->_next.Lock(), count);
+  EXPECT_EQ(racer._spawn.Path(), "templates/racer");
+
+  boss._onScore.Invoke(12);
+  EXPECT_EQ(Calls(world).back(), "Score.SetScore(12)");
+}
+
+TEST_F(ContentLibraryTest, CleanPackValidatesWithoutProblems) {
+  ContentLibrary& library = Open(Fixture("clean_pack"));
+  const auto problems = library.ValidatePack();
+  EXPECT_TRUE(problems.empty()) << problems[0].Line();
+}
+
+TEST_F(ContentLibraryTest, AnAssetLoadsOnceOnFirstUseAndItsHookSeesItsFields) {
+  TempPack pack;
+  pack.Write("variables/v.json", kVar);
+  pack.Write("templates/a.json", MoverTemplate(R"({"_level": "@variables/v"})"));
+  pack.Write("templates/b.json", MoverTemplate(R"({"_lives": {"Variable": "@variables/v"}})"));
+  ContentLibrary& library = Open(pack.Dir());
+  const Template* a = library.FindTemplate("templates/a");
+  const Template* b = library.FindTemplate("templates/b");
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(Calls(world).empty()) << "checking a template loads no asset";
+  Mover& first = *library.Instantiate(*a).GetComponent<Mover>();
+  Mover& second = *library.Instantiate(*b).GetComponent<Mover>();
+  IntVar* v = library.FindAsset<IntVar>("variables/v");
+  EXPECT_EQ(first._level.Lock(), v);
+  EXPECT_EQ(second._lives.Variable.Lock(), v);
+  EXPECT_EQ(std::count(Calls(world).begin(), Calls(world).end(), "loaded variables/v"), 1);
+  EXPECT_EQ(v->runtime, 3);
+  EXPECT_EQ(v->Path(), "variables/v");
+  EXPECT_EQ(&v->World(), &world);
+  EXPECT_EQ(library.FindAsset<CountCommand>("variables/v"), nullptr) << "an asset of another type";
+}
+
+TEST_F(ContentLibraryTest, AFileLinkedFromOutsideTheDirectoryIsRefused) {
+  TempPack outside;
+  outside.Write("secret.json", kVar);
+  TempPack pack;
+  pack.Write("templates/t.json", MoverTemplate(R"({"_level": "@variables/secret"})"));
+  std::filesystem::create_directories(pack.Dir() / "variables");
+  std::filesystem::create_symlink(outside.Dir() / "secret.json", pack.Dir() / "variables/secret.json");
+  ContentLibrary& library = Open(pack.Dir());
+  EXPECT_EQ(library.FindTemplate("templates/t"), nullptr);
+  EXPECT_EQ(library.FindAsset("variables/secret"), nullptr);
+  std::vector<std::string> lines;
+  for (const auto& p : library.ValidatePack()) lines.push_back(p.Line());
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "variables/secret.json: /: the file leaves the content directory (through a link)"),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "templates/t.json: /root/components/0/fields/_level: variables/secret.json cannot be used: it "
+                      "has problems"),
+            lines.end());
+}
+
+TEST_F(ContentLibraryTest, ValidatePackFindsEveryProblemOfEveryFile) {
+  TempPack pack;
+  pack.Write("manifest.json", R"({"scenes": ["scenes/s", "scenes/s", "scenes/none", "other/s"]})");
+  pack.Write("scenes/s.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  pack.Write("other/s.json", R"({"objects": []})");
+  pack.Write("variables/a.json", R"({"type": "IntVar", "fields": {"_value": "x"}})");
+  pack.Write("variables/A.json", kVar);
+  pack.Write("localization/en.json", R"({"terms": {"Play": "Play"}})");
+  pack.Write("broken.json", "{");
+  ContentLibrary& library = Open(pack.Dir());
+  std::vector<std::string> lines;
+  for (const auto& p : library.ValidatePack()) lines.push_back(p.file + ": " + p.path);
+  const std::vector<std::string> expected = {
+      "broken.json: /",
+      "manifest.json: /scenes/1",
+      "manifest.json: /scenes/2",
+      "manifest.json: /scenes/3",
+      "scenes/s.json: /objects/0/components/0/type",
+      "variables/a.json: /fields/_value",
+      "variables/a.json: /",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ContentLibraryTest, ASceneWithAProblemLeavesTheLoadedSceneEmpty) {
+  TempPack pack;
+  pack.Write("manifest.json", R"({"scenes": ["scenes/good", "scenes/bad"]})");
+  pack.Write("scenes/good.json", R"({"objects": [{"name": "A"}]})");
+  pack.Write("scenes/bad.json", R"({"objects": [{"name": "B"}, {"name": "C", "components": [{"type": "Nope"}]}]})");
+  auto sink = std::make_shared<MemoryLogSink>();
+  world.Log().AddSink(sink);
+  ContentLibrary& library = Open(pack.Dir());
+  ASSERT_TRUE(library.LoadManifest());
+  world.Scenes().LoadScene(0);
+  world.Tick(0.02f);
+  EXPECT_NE(Root("A"), nullptr);
+  world.Scenes().LoadScene(1);
+  world.Tick(0.02f);
+  EXPECT_TRUE(world.Scenes().ActiveScene().Roots().empty());
+  EXPECT_TRUE(sink->Contains("scenes/bad.json: /objects/1/components/0/type: unknown type \"Nope\""));
+}
+
+}  // namespace
+}  // namespace content_test
