@@ -1,18 +1,10 @@
 #include "sdk/geo/locale_country.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "sdk/geo/country_code.h"
 
 namespace sdk {
-
-EnvironmentLookup SystemEnvironment() {
-  return [](std::string_view name) -> std::optional<std::string> {
-    if (const char* value = std::getenv(std::string(name).c_str())) return std::string(value);
-    return std::nullopt;
-  };
-}
 
 std::optional<std::string> TerritoryFromLocale(std::string_view locale) {
   const size_t end = locale.find_first_of(".@");

@@ -10,11 +10,9 @@
 
 namespace sdk {
 
-// The value of an environment variable; nothing when it is not set.
+// The value of an environment variable; nothing when it is not set. The same type as
+// platform::Environment: the front end passes platform::ProcessEnvironment().
 using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view name)>;
-
-// The process environment.
-EnvironmentLookup SystemEnvironment();
 
 // The territory of a locale name language[_territory][.codeset][@modifier], upper case:
 // "de_DE.UTF-8" → "DE", "sr_RS@latin" → "RS"; nothing for "C", "POSIX", a locale without a
