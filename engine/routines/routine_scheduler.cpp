@@ -1,8 +1,86 @@
 #include "engine/routines/routine_scheduler.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/world.h"
+
 namespace engine {
 
-void RoutineScheduler::Tick() { (void)world_; }
-void RoutineScheduler::StopHostedBy(Component&) {}
+namespace {
+// Frame steps that add up to a wait land on it despite float rounding.
+constexpr double kDueTolerance = 1e-6;
+}  // namespace
+
+bool RoutineScheduler::IsUnstarted(const Routine& routine) {
+  return routine.promise_ && routine.promise_->state_ == Promise::State::Created;
+}
+
+void RoutineScheduler::Start(const Routine& routine, Component& host) {
+  if (!IsUnstarted(routine)) return;
+  Promise& p = *routine.promise_;
+  p.state_ = Promise::State::Running;
+  p.host_ = Handle<Component>(host);
+  p.world_ = &world_;
+  p.slot_ = running_.size();
+  running_.push_back(routine);
+  Step(p);
+}
+
+void RoutineScheduler::Stop(const Routine& routine) {
+  if (routine.IsRunning()) End(*routine.promise_);
+}
+
+void RoutineScheduler::StopHostedBy(const Component& host) {
+  // Index loop: a stopped frame's locals may start or stop routines as they are destroyed.
+  for (size_t i = 0; i < running_.size(); ++i)
+    if (Promise* p = running_[i].promise_; p && p->host_.Lock() == &host) End(*p);
+}
+
+void RoutineScheduler::Tick() {
+  // Routines started during this phase have run their first step already.
+  const size_t count = running_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Promise* p = running_[i].promise_;
+    if (!p) continue;
+    // A host destroyed without stopping it started the routine from its own destroyed hook.
+    if (!p->host_.Lock()) {
+      End(*p);
+      continue;
+    }
+    if (!IsDue(*p)) continue;
+    p->awaited_ = Routine();
+    Step(*p);
+  }
+  std::erase(running_, Routine());
+  for (size_t i = 0; i < running_.size(); ++i) running_[i].promise_->slot_ = i;
+}
+
+bool RoutineScheduler::IsDue(const Promise& p) const {
+  const Time& time = world_.Time();
+  if (time.FrameCount() < p.earliestFrame_) return false;
+  switch (p.wait_) {
+    case Promise::Kind::Frame: return true;
+    case Promise::Kind::GameTime: return time.GameTime() + kDueTolerance >= p.until_;
+    case Promise::Kind::RealTime: return time.RealTime() + kDueTolerance >= p.until_;
+    case Promise::Kind::Routine: return !p.awaited_.IsRunning();
+  }
+  return true;
+}
+
+void RoutineScheduler::Step(Promise& p) {
+  // Held for the step: the frame outlives anything the step does to the handles of it.
+  const Routine executing(p);
+  auto frame = std::coroutine_handle<Promise>::from_promise(p);
+  frame.resume();
+  if (frame.done() && p.state_ == Promise::State::Running) End(p);
+}
+
+void RoutineScheduler::End(Promise& p) {
+  p.state_ = Promise::State::Done;
+  p.awaited_ = Routine();
+  // The slot is emptied before the frame can go: its locals may reach back into this scheduler.
+  running_[p.slot_].Release();
+}
 
 }  // namespace engine

@@ -1,0 +1,130 @@
+// Routines: resumable step functions (C++20 coroutines) hosted by a component.
+//
+//   engine::Routine Countdown(Label& label) {
+//     for (int i = 3; i > 0; --i) {
+//       label.SetText(std::to_string(i));
+//       co_await engine::WaitSeconds(1.0f);
+//     }
+//   }
+//   _worker = StartRoutine(Countdown(label));
+//
+// Calling a routine function builds the routine without running it. Component::StartRoutine
+// runs its first step at once; later steps run in the routines phase of a frame, when the wait
+// the routine is suspended on is over. A `Routine` is also a copyable handle to that routine;
+// the coroutine frame lives while a handle or the scheduler still holds it, and is never
+// destroyed while it executes. A routine can await the waits below and other routines
+// (`co_await other` goes on at its first turn after `other` has ended); a wait that suspends
+// lasts at least until the next frame.
+#pragma once
+
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class Component;
+class World;
+class RoutineScheduler;
+
+// Continue in the next frame's routines phase.
+struct WaitFrame {};
+
+// Continue once this many seconds of game time have passed; stands still at time scale 0.
+struct WaitSeconds {
+  explicit WaitSeconds(float s) : seconds(s) {}
+  float seconds;
+};
+
+// Continue once this many seconds of real time have passed, whatever the time scale.
+struct WaitRealSeconds {
+  explicit WaitRealSeconds(float s) : seconds(s) {}
+  float seconds;
+};
+
+class Routine {
+ public:
+  class promise_type;
+
+  // An empty handle: starting, stopping or awaiting it does nothing.
+  Routine() = default;
+  Routine(const Routine& other);
+  Routine(Routine&& other) noexcept;
+  Routine& operator=(Routine other) noexcept;
+  ~Routine();
+
+  // Started and not yet ended.
+  bool IsRunning() const;
+  // Ran to its end, was stopped, or failed with an exception.
+  bool IsDone() const;
+
+  friend bool operator==(const Routine& a, const Routine& b) { return a.promise_ == b.promise_; }
+
+ private:
+  friend class RoutineScheduler;
+  // Takes one more reference to `promise`'s routine.
+  explicit Routine(promise_type& promise);
+  void Release();
+
+  promise_type* promise_ = nullptr;
+};
+
+class Routine::promise_type {
+ public:
+  promise_type() = default;
+  promise_type(const promise_type&) = delete;
+  promise_type& operator=(const promise_type&) = delete;
+
+  // What a suspended routine waits for.
+  enum class Kind : uint8_t { Frame, GameTime, RealTime, Routine };
+
+  Routine get_return_object() { return Routine(*this); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() {}
+  void unhandled_exception();
+
+  struct TimedAwaiter {
+    promise_type& routine;
+    Kind kind;
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) { routine.BeginWait(kind, seconds); }
+    void await_resume() const noexcept {}
+  };
+  // Awaiting a routine never started starts it on the same host first; awaiting one that has
+  // ended (or an empty handle) goes straight on.
+  struct RoutineAwaiter {
+    promise_type& routine;
+    Routine awaited;
+    bool await_ready() const noexcept { return !awaited.promise_ || awaited.IsDone(); }
+    bool await_suspend(std::coroutine_handle<>);
+    void await_resume() const noexcept {}
+  };
+
+  TimedAwaiter await_transform(WaitFrame) { return {*this, Kind::Frame, 0.0f}; }
+  TimedAwaiter await_transform(WaitSeconds w) { return {*this, Kind::GameTime, w.seconds}; }
+  TimedAwaiter await_transform(WaitRealSeconds w) { return {*this, Kind::RealTime, w.seconds}; }
+  RoutineAwaiter await_transform(Routine other) { return {*this, std::move(other)}; }
+
+ private:
+  friend class Routine;
+  friend class RoutineScheduler;
+  enum class State : uint8_t { Created, Running, Done };
+
+  void BeginWait(Kind kind, float seconds);
+
+  int refs_ = 0;  // handles, the scheduler's slot, and a step in progress
+  State state_ = State::Created;
+  Kind wait_ = Kind::Frame;
+  uint64_t earliestFrame_ = 0;
+  double until_ = 0.0;  // game or real time, by `wait_`
+  Routine awaited_;
+  Handle<Component> host_;
+  World* world_ = nullptr;
+  size_t slot_ = 0;  // index in the scheduler's list while running
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/calls/delayed_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/engine/routines/routine_test_world.h"
+
+namespace engine::routine_test {
+namespace {
+
+constexpr float kStep = 0.25f;
+
+class DelayedCallsTest : public ::testing::Test, protected RoutineTestWorld {};
+
+struct OnceCase {
+  const char* name;
+  float delay;
+  float step;
+  float timeScale;
+  std::vector<uint64_t> frames;  // of the calls, within 12 frames
+};
+
+TEST(DelayedCallTiming, InvokeCallsOnceInTheFirstCallsPhaseItsDelayHasPassed) {
+  const OnceCase cases[] = {
+      {"whole steps", 1.0f, kStep, 1, {4}},
+      {"between steps", 0.6f, kStep, 1, {3}},
+      {"float steps that fall just short", 0.3f, 0.1f, 1, {3}},
+      {"no delay: the next calls phase", 0, kStep, 1, {1}},
+      {"negative delay: the next calls phase", -2, kStep, 1, {1}},
+      {"half speed", 1.0f, kStep, 0.5f, {8}},
+      {"time scale 0: never", 0.5f, kStep, 0, {}},
+  };
+  for (const OnceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineTestWorld w;
+    w.world.Time().SetTimeScale(c.timeScale);
+    w.host.Invoke("Ping", c.delay);
+    w.world.Run(12, c.step);
+    EXPECT_EQ(w.host.pingFrames, c.frames);
+  }
+}
+
+TEST_F(DelayedCallsTest, InvokeRepeatingCallsAfterTheDelayThenEveryRate) {
+  host.InvokeRepeating("Ping", 0.5f, 1.0f);
+  world.Run(15, kStep);
+  EXPECT_EQ(host.pingFrames, (std::vector<uint64_t>{2, 6, 10, 14}));
+}
+
+TEST_F(DelayedCallsTest, RepeatingFasterThanTheFrameRateCallsOncePerFrame) {
+  host.InvokeRepeating("Ping", 0, 0.1f);
+  world.Run(4, 1.0f);
+  EXPECT_EQ(host.pingFrames, (std::vector<uint64_t>{1, 2, 3, 4}));
+}
+
+TEST_F(DelayedCallsTest, DueCallsRunInDueOrderAndTiesInSchedulingOrder) {
+  SceneObject& otherObject = world.CreateObject("Other");
+  TestHost& other = otherObject.AddComponent<TestHost>();
+  std::vector<std::string> trace;
+  host.onPing = [&] { trace.push_back("clock ping"); };
+  other.onPing = [&] { trace.push_back("other ping"); };
+  host.Invoke("Ping", 0.75f);
+  other.Invoke("Ping", 0.5f);
+  host.InvokeRepeating("Ping", 0.5f, 10.0f);
+  other.InvokeRepeating("Ping", 0.25f, 0.25f);
+  world.Tick(1.0f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"other ping", "other ping", "clock ping", "clock ping"}));
+}
+
+struct SchedulePlace {
+  const char* name;
+  // Arranges for `schedule` to run during frame 2.
+  std::function<void(RoutineTestWorld&, std::function<void()> schedule)> arrange;
+  uint64_t callFrame;
+};
+
+Routine RunAtFrameTwo(World& world, std::function<void()> action) {
+  while (world.Time().FrameCount() < 2) co_await WaitFrame();
+  action();
+}
+
+TEST(DelayedCallTiming, CallWithoutDelayRunsInTheFirstCallsPhaseAfterItWasScheduled) {
+  const SchedulePlace places[] = {
+      {"in Update: the same frame",
+       [](RoutineTestWorld& w, auto schedule) { w.host.onUpdate = [&w, schedule] { if (w.Frame() == 2) schedule(); }; },
+       2},
+      {"in a routine: the same frame",
+       [](RoutineTestWorld& w, auto schedule) { w.host.StartRoutine(RunAtFrameTwo(w.world, schedule)); }, 2},
+      {"in a delayed call: the next frame",
+       [](RoutineTestWorld& w, auto schedule) {
+         w.host.onPing = [&w, schedule] { if (w.Frame() == 2) schedule(); };
+         w.host.Invoke("Ping", 2 * kStep);
+       },
+       3},
+      {"in LateUpdate: the next frame",
+       [](RoutineTestWorld& w, auto schedule) {
+         w.host.onLateUpdate = [&w, schedule] { if (w.Frame() == 2) schedule(); };
+       },
+       3},
+  };
+  for (const SchedulePlace& place : places) {
+    SCOPED_TRACE(place.name);
+    RoutineTestWorld w;
+    place.arrange(w, [&w] { w.host.Invoke("Pong", 0); });
+    w.world.Run(2, kStep);
+    EXPECT_EQ(w.host.pongs, place.callFrame == 2 ? 1 : 0);
+    w.world.Run(2, kStep);
+    EXPECT_EQ(w.host.pongs, 1);
+  }
+}
+
+TEST_F(DelayedCallsTest, CallThatSchedulesItselfWithoutDelayRunsOncePerFrame) {
+  host.onPing = [&] { host.Invoke("Ping", 0); };
+  host.Invoke("Ping", 0);
+  world.Run(3, kStep);
+  EXPECT_EQ(host.pingFrames, (std::vector<uint64_t>{1, 2, 3}));
+}
+
+// ---------------------------------------------------------------- cancelling, IsInvoking
+
+struct CancelCase {
+  const char* name;
+  std::function<void(TestHost&)> cancel;
+  bool pingsLeft;
+  bool pongsLeft;
+};
+
+TEST(DelayedCallCancel, CancelByNameOrAllEndsOnlyThisHostsCalls) {
+  const CancelCase cases[] = {
+      {"by name", [](TestHost& h) { h.CancelInvoke("Ping"); }, false, true},
+      {"all", [](TestHost& h) { h.CancelInvoke(); }, false, false},
+      {"a name it has no call of", [](TestHost& h) { h.CancelInvoke("Fail"); }, true, true},
+  };
+  for (const CancelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineTestWorld w;
+    TestHost& other = w.object.AddComponent<TestHost>();
+    w.host.InvokeRepeating("Ping", kStep, kStep);
+    w.host.Invoke("Ping", 1.0f);
+    w.host.Invoke("Pong", 1.0f);
+    other.Invoke("Ping", 1.0f);
+    w.world.Tick(kStep);
+    c.cancel(w.host);
+    EXPECT_EQ(w.host.IsInvoking("Ping"), c.pingsLeft);
+    EXPECT_EQ(w.host.IsInvoking("Pong"), c.pongsLeft);
+    EXPECT_TRUE(other.IsInvoking("Ping"));
+    w.world.Run(4, kStep);
+    EXPECT_EQ(w.host.pingFrames.size(), c.pingsLeft ? 6u : 1u);
+    EXPECT_EQ(w.host.pongs, c.pongsLeft ? 1 : 0);
+    EXPECT_EQ(other.pingFrames, (std::vector<uint64_t>{4}));
+    EXPECT_EQ(w.log->entries.size(), 0u);
+  }
+}
+
+TEST_F(DelayedCallsTest, IsInvokingWhileACallIsPending) {
+  EXPECT_FALSE(host.IsInvoking("Ping"));
+  host.Invoke("Ping", 0.5f);
+  EXPECT_TRUE(host.IsInvoking("Ping"));
+  EXPECT_FALSE(host.IsInvoking("Pong"));
+  world.Run(2, kStep);
+  EXPECT_FALSE(host.IsInvoking("Ping"));
+
+  host.InvokeRepeating("Pong", 0, 1.0f);
+  world.Run(6, kStep);
+  EXPECT_TRUE(host.IsInvoking("Pong"));
+}
+
+TEST_F(DelayedCallsTest, RepeatingCallCanCancelItselfWhileItRuns) {
+  host.onPing = [&] {
+    if (host.pingFrames.size() == 2) host.CancelInvoke("Ping");
+  };
+  host.InvokeRepeating("Ping", kStep, kStep);
+  world.Run(5, kStep);
+  EXPECT_EQ(host.pingFrames, (std::vector<uint64_t>{1, 2}));
+  EXPECT_FALSE(host.IsInvoking("Ping"));
+}
+
+// ---------------------------------------------------------------- bad calls, failing calls
+
+struct BadCall {
+  const char* name;
+  std::function<void(RoutineTestWorld&)> schedule;
+  std::vector<std::string> named;  // what the error line names
+};
+
+TEST(DelayedCallErrors, BadCallIsReportedAndNothingIsScheduled) {
+  const BadCall cases[] = {
+      {"unknown method", [](RoutineTestWorld& w) { w.host.Invoke("Honk", 0); }, {"TestHost", "Honk"}},
+      {"unknown method, repeating", [](RoutineTestWorld& w) { w.host.InvokeRepeating("Honk", 0, 1); },
+       {"TestHost", "Honk"}},
+      {"type the registry does not know",
+       [](RoutineTestWorld& w) { w.object.AddComponent<UnregisteredHost>().Invoke("Ping", 0); },
+       {"UnregisteredHost", "Ping"}},
+      {"method that takes an argument", [](RoutineTestWorld& w) { w.host.Invoke("Say", 0); }, {"TestHost", "Say"}},
+      {"repeating at rate 0", [](RoutineTestWorld& w) { w.host.InvokeRepeating("Ping", 0, 0); },
+       {"TestHost", "Ping", "rate"}},
+      {"repeating at a negative rate", [](RoutineTestWorld& w) { w.host.InvokeRepeating("Ping", 0, -1); },
+       {"TestHost", "Ping", "rate"}},
+  };
+  for (const BadCall& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineTestWorld w;
+    c.schedule(w);
+    ASSERT_EQ(w.log->Count(LogLevel::Error), 1);
+    const LogEntry& line = w.log->entries.back();
+    for (const std::string& name : c.named) EXPECT_NE(line.text.find(name), std::string::npos) << line.text;
+    EXPECT_EQ(line.context, "Clock");
+    EXPECT_FALSE(w.host.IsInvoking("Ping"));
+    w.world.Run(4, kStep);
+    EXPECT_TRUE(w.host.pingFrames.empty());
+    EXPECT_EQ(w.log->Count(LogLevel::Error), 1);
+  }
+}
+
+TEST_F(DelayedCallsTest, ThrowingCallIsLoggedAndARepeatingOneKeepsItsSchedule) {
+  host.Invoke("Fail", kStep);
+  host.InvokeRepeating("Fail", 2 * kStep, 2 * kStep);
+  host.InvokeRepeating("Ping", kStep, kStep);
+  world.Run(6, kStep);
+  EXPECT_EQ(host.fails, 4);  // once at frame 1; repeating at frames 2, 4, 6
+  EXPECT_EQ(log->Count(LogLevel::Error), 4);
+  const LogEntry& line = log->entries.back();
+  EXPECT_NE(line.text.find("TestHost"), std::string::npos) << line.text;
+  EXPECT_NE(line.text.find("Fail"), std::string::npos) << line.text;
+  EXPECT_NE(line.text.find("the fuse blew"), std::string::npos) << line.text;
+  EXPECT_EQ(line.context, "Clock");
+  EXPECT_EQ(host.pingFrames.size(), 6u);
+  EXPECT_TRUE(host.IsInvoking("Fail"));
+}
+
+}  // namespace
+}  // namespace engine::routine_test

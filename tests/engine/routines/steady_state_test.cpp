@@ -1,0 +1,80 @@
+// Once routines and delayed calls are running, frames cost no heap allocation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "tests/engine/routines/routine_test_world.h"
+
+// Counts heap allocations while a test asks for it; everything else passes straight through.
+namespace {
+std::atomic<bool> countingAllocations{false};
+std::atomic<int> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (countingAllocations) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace engine::routine_test {
+namespace {
+
+constexpr float kStep = 0.25f;
+
+Routine Counting(int& steps, Wait wait, float seconds) {
+  for (;;) {
+    ++steps;
+    switch (wait) {
+      case Wait::Frame: co_await WaitFrame(); break;
+      case Wait::GameSeconds: co_await WaitSeconds(seconds); break;
+      case Wait::RealSeconds: co_await WaitRealSeconds(seconds); break;
+    }
+  }
+}
+
+Routine AwaitingInTurn(int& steps, Routine first, Routine second) {
+  ++steps;
+  co_await first;
+  ++steps;
+  co_await second;
+  ++steps;
+}
+
+TEST(RoutineSteadyState, TickingRunningRoutinesAndRepeatingCallsAllocatesNothing) {
+  RoutineTestWorld w;
+  std::vector<TestHost*> hosts{&w.host};
+  for (int i = 0; i < 8; ++i) hosts.push_back(&w.world.CreateObject("Extra").AddComponent<TestHost>());
+  int steps = 0;
+  Routine awaitedForever;
+  for (TestHost* h : hosts) {
+    h->StartRoutine(Counting(steps, Wait::Frame, 0));
+    h->StartRoutine(Counting(steps, Wait::GameSeconds, 0.5f));
+    awaitedForever = h->StartRoutine(Counting(steps, Wait::RealSeconds, 0.75f));
+    h->InvokeRepeating("Pong", 0, kStep);
+    h->InvokeRepeating("Pong", 0.1f, 1.0f);
+    h->Invoke("Pong", 100.0f);
+  }
+  int awaitingSteps = 0;
+  w.host.StartRoutine(AwaitingInTurn(awaitingSteps, awaitedForever, Routine()));
+  w.world.Run(10, kStep);
+  const int stepsBefore = steps;
+
+  allocations = 0;
+  countingAllocations = true;
+  w.world.Run(200, kStep);
+  countingAllocations = false;
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_GT(steps, stepsBefore + 200 * 9);
+  EXPECT_EQ(awaitingSteps, 1);
+  EXPECT_GT(w.host.pongs, 200);
+}
+
+}  // namespace
+}  // namespace engine::routine_test
