@@ -138,7 +138,7 @@ ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWh
   if (file.kind != kind)
     return fail("\"" + file.path + "\" is " + WithArticle(FileKindName(file.kind)) + ", not " + wanted);
   if (when == CheckWhen::Never) return &file;
-  edges_.push_back({&from, &file, location});
+  if (&file != &from) edges_.push_back({&from, &file, location});
   if (when == CheckWhen::Now) Check(file);
   else if (file.status == FileStatus::Unchecked) waiting_.push_back(&file);
   return &file;

@@ -6,8 +6,9 @@ namespace engine {
 
 std::string ContentPathProblem(std::string_view path) {
   if (path.empty()) return "the path is empty";
-  if (path[0] == '/' || path.find(':') != std::string_view::npos)
-    return "\"" + std::string(path) + "\" is absolute; content paths are relative to the content directory";
+  if (path[0] == '/') return "\"" + std::string(path) + "\" is absolute; content paths are relative to the content directory";
+  if (path.find(':') != std::string_view::npos)
+    return "\"" + std::string(path) + "\" holds a ':'; content paths are names separated by '/'";
   for (char c : path) {
     if (c == '\\') return "\"" + std::string(path) + "\" uses '\\'; content paths use '/'";
     if (static_cast<unsigned char>(c) < 0x20) return "the path holds a control character";

@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr size_t kMaxValueDepth = 400;
+
 // The chain from the root base down to `type`, each with `object` moved to it.
 template <class P>
 std::vector<std::pair<const TypeInfo*, P>> Chain(const TypeInfo& type, P object) {
@@ -42,6 +44,11 @@ std::string DescribeJson(const Json& value) {
 }
 
 void ReadFields(const TypeInfo& type, void* object, const Json& fields, ReadContext& ctx) {
+  // Records may hold lists of themselves; the stack must not follow a file's nesting forever.
+  if (ctx.Path().size() > kMaxValueDepth) {
+    ctx.Error("values are nested deeper than " + std::to_string(kMaxValueDepth) + " levels");
+    return;
+  }
   if (!fields.is_object()) {
     ctx.Error("expected an object of " + type.name + " fields, got " + DescribeJson(fields));
     return;

@@ -33,6 +33,15 @@ std::string MoverTemplate(const std::string& fields) {
          R"(}], "children": [{"name": "A", "components": [{"type": "Label"}]}]}})";
 }
 
+std::string DeepRecord(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += R"({"children": [)";
+    close += "]}";
+  }
+  return R"({"type": "TreeAsset", "fields": {"_tree": )" + open + "{}" + close + "}}";
+}
+
 std::string Deep(int levels) {
   std::string open, close;
   for (int i = 0; i < levels; ++i) {
@@ -166,6 +175,8 @@ const ErrorCase kErrorCases[] = {
     {"DeepJsonDoesNotCrash", {{"templates/t.json", R"({"root": )" + std::string(100000, '[') + std::string(100000, ']') + "}"}},
      "template:templates/t",
      {{"templates/t.json", "/root", "expected an object, got a list"}}},
+    {"DeepRecordsDoNotCrash", {{"variables/a.json", DeepRecord(20000)}}, "asset:variables/a",
+     {{"variables/a.json", "", "values are nested deeper than 400 levels"}}},
     {"EventProblems",
      {{"templates/t.json",
        MoverTemplate(R"({"_onHit": [{"target": "#A:Label", "method": "Vanish"},

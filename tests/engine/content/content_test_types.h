@@ -61,6 +61,16 @@ class ObjectHolder : public Asset {
   Handle<SceneObject> _object;
 };
 
+// A record holding a list of itself.
+struct TreeRecord {
+  int value = 0;
+  std::vector<TreeRecord> children;
+};
+class TreeAsset : public Asset {
+ public:
+  TreeRecord _tree;
+};
+
 struct RefBase {
   bool UseReference = false;
 };
@@ -141,6 +151,10 @@ inline void RegisterTestTypes(TypeRegistry& types) {
       .Base<ACommand>()
       .Field("_target", &CountCommand::_target, "a variable")
       .Field("_next", &CountCommand::_next, "the next command");
+  types.Add<TreeRecord>("TreeRecord", "Test")
+      .Field("value", &TreeRecord::value, "value")
+      .Field("children", &TreeRecord::children, "children");
+  types.Add<TreeAsset>("TreeAsset", "Test").Field("_tree", &TreeAsset::_tree, "tree");
   types.Add<ObjectHolder>("ObjectHolder", "Test").Field("_object", &ObjectHolder::_object, "an object");
   types.Add<Label>("Label", "Test")
       .Field("_text", &Label::_text, "shown text")
