@@ -115,13 +115,14 @@ void Physics::Step() {
 }
 
 // Whether the cached shape is still right: neither the collider's own values nor its
-// transform's world matrix, world rotation and lossy scale have changed (bit for bit). A
-// root's matrix alone fixes its box or sphere: rotation and scale can trade only signs.
+// transform's world matrix, world rotation and lossy scale have changed (bit for bit). For a
+// root, then and now, the matrix alone fixes its box or sphere: rotation and scale can only
+// trade signs.
 bool Physics::IsCurrent(const Entry& e) const {
   if (e.shapeStale) return false;
   const Mat4& matrix = e.transform->LocalToWorld();
   if (std::memcmp(&matrix, &e.matrix, sizeof matrix) != 0) return false;
-  if (!e.transform->Parent()) return true;
+  if (e.madeAsRoot && !e.transform->Parent()) return true;
   const Quat rotation = e.transform->Rotation();
   const Vec3 lossyScale = e.transform->LossyScale();
   return std::memcmp(&rotation, &e.rotation, sizeof rotation) == 0 &&
@@ -129,22 +130,18 @@ bool Physics::IsCurrent(const Entry& e) const {
 }
 
 void Physics::RefreshShapes() {
-  longest_ = 0.0f;
   for (SweepItem& item : sweep_) {
     Entry& e = entries_[item.slot];
-    if (IsCurrent(e)) {
-      longest_ = std::max(longest_, item.maxZ - item.minZ);
-      continue;
-    }
+    if (IsCurrent(e)) continue;
     e.matrix = e.transform->LocalToWorld();
     e.rotation = e.transform->Rotation();
     e.lossyScale = e.transform->LossyScale();
+    e.madeAsRoot = !e.transform->Parent();
     e.shapeStale = false;
     e.shape = e.collider->Shape();
     e.bounds = BoundsOf(e.shape);
     item.minZ = e.bounds.min.z;
     item.maxZ = e.bounds.max.z;
-    longest_ = std::max(longest_, item.maxZ - item.minZ);
   }
   touched_.clear();
 }
@@ -152,6 +149,7 @@ void Physics::RefreshShapes() {
 // Insertion sort: the order changes little from one frame to the next.
 void Physics::SortSweep() {
   for (size_t i = 1; i < sweep_.size(); ++i) {
+    if (sweep_[i - 1].minZ <= sweep_[i].minZ) continue;
     const SweepItem item = sweep_[i];
     size_t j = i;
     for (; j > 0 && sweep_[j - 1].minZ > item.minZ; --j) sweep_[j] = sweep_[j - 1];
@@ -162,11 +160,14 @@ void Physics::SortSweep() {
 
 void Physics::FindOverlaps() {
   current_.clear();
+  float longest = 0.0f;
   const size_t n = sweep_.size();
   for (size_t i = 0; i < n; ++i) {
     const float maxZ = sweep_[i].maxZ;
+    longest = std::max(longest, maxZ - sweep_[i].minZ);
     for (size_t j = i + 1; j < n && sweep_[j].minZ <= maxZ; ++j) TestPair(sweep_[i].slot, sweep_[j].slot);
   }
+  longest_ = longest;
   std::sort(current_.begin(), current_.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
 }
 
@@ -220,7 +221,7 @@ void Physics::Notify(const Member& self, const Member& other, bool entered) {
 // ---------------------------------------------------------------- queries
 
 std::optional<RaycastHit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                                              float maxDistance, uint32_t layerMask) const {
+                                              float maxDistance, LayerMask layerMask) const {
   if (!(radius >= 0.0f)) throw std::invalid_argument("sphere cast radius must be at least 0, got " + std::to_string(radius));
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
@@ -237,7 +238,7 @@ std::optional<RaycastHit> Physics::SphereCast(const Vec3& origin, float radius, 
   std::optional<RaycastHit> best;
   uint64_t bestSerial = 0;
   const auto consider = [&](const Entry& e, const WorldShape& shape, const Aabb& bounds) {
-    if (!Overlaps(bounds, swept) || !((layerMask >> e.object->Layer()) & 1u)) return;
+    if (!Overlaps(bounds, swept) || !layerMask.Contains(e.object->Layer())) return;
     const std::optional<float> t = SweepSphere(origin, radius, unit, shape);
     if (!t || *t > maxDistance) return;
     // Equal distances go to the collider that joined first, whatever the order met.

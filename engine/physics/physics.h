@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/math.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/world_shape.h"
@@ -44,7 +45,7 @@ class Physics {
   // moved since is met at its old place. Colliders added or resized since are met as they
   // are now; colliders gone since are not met.
   std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
-                                       uint32_t layerMask) const;
+                                       LayerMask layerMask) const;
 
  private:
   friend class Collider;
@@ -59,6 +60,7 @@ class Physics {
     // What the cached shape was made from; a static collider costs one comparison per step.
     const Transform* transform = nullptr;
     bool shapeStale = true;
+    bool madeAsRoot = false;
     Mat4 matrix{0.0f};
     Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
     Vec3 lossyScale{0.0f};

@@ -378,7 +378,7 @@ Collider& Orb(World& world, const std::string& name, Vec3 position, float radius
 }
 
 // A sphere of radius 0.5 from the origin along +Z.
-std::optional<RaycastHit> Cast(World& world, float maxDistance, uint32_t mask = ~0u) {
+std::optional<RaycastHit> Cast(World& world, float maxDistance, LayerMask mask = {~0u}) {
   return world.Physics().SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, maxDistance, mask);
 }
 
@@ -412,13 +412,13 @@ TEST(PhysicsSphereCast, TakesTheNearestColliderOnTheMaskedLayers) {
   Collider& middle = Block(world, "middle", {0, 0, 15}, 2);
   const struct {
     const char* name;
-    uint32_t mask;
+    LayerMask mask;
     const Collider* hit;
   } cases[] = {
-      {"every layer", ~0u, &near},
-      {"near's layer left out", ~(1u << 5), &middle},
-      {"near's layer only", 1u << 5, &near},
-      {"no layer with a collider", 1u << 3, nullptr},
+      {"every layer", {~0u}, &near},
+      {"near's layer left out", {~(1u << 5)}, &middle},
+      {"near's layer only", {1u << 5}, &near},
+      {"no layer with a collider", {1u << 3}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -485,7 +485,7 @@ TEST(PhysicsSphereCast, FindsALongColliderFromAnyDirection) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<RaycastHit> hit = world.Physics().SphereCast(c.origin, 0.5f, c.direction, 20.0f, ~0u);
+    const std::optional<RaycastHit> hit = world.Physics().SphereCast(c.origin, 0.5f, c.direction, 20.0f, {~0u});
     ASSERT_TRUE(hit);
     EXPECT_EQ(&hit->collider->Object(), &floor);
     EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
@@ -495,11 +495,11 @@ TEST(PhysicsSphereCast, FindsALongColliderFromAnyDirection) {
 TEST(PhysicsSphereCast, DirectionNeedNotBeUnitButMustNotBeZero) {
   World world;
   Block(world, "block", {0, 0, 10});
-  const std::optional<RaycastHit> hit = world.Physics().SphereCast({0, 0, 0}, 0.5f, {0, 0, 7}, 100.0f, ~0u);
+  const std::optional<RaycastHit> hit = world.Physics().SphereCast({0, 0, 0}, 0.5f, {0, 0, 7}, 100.0f, {~0u});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 9.0f, 1e-4f);
-  EXPECT_FALSE(world.Physics().SphereCast({0, 0, 0}, 0.5f, {0, 0, 0}, 100.0f, ~0u));
-  EXPECT_THROW((void)world.Physics().SphereCast({0, 0, 0}, -0.5f, {0, 0, 1}, 100.0f, ~0u), std::invalid_argument);
+  EXPECT_FALSE(world.Physics().SphereCast({0, 0, 0}, 0.5f, {0, 0, 0}, 100.0f, {~0u}));
+  EXPECT_THROW((void)world.Physics().SphereCast({0, 0, 0}, -0.5f, {0, 0, 1}, 100.0f, {~0u}), std::invalid_argument);
 }
 
 }  // namespace
