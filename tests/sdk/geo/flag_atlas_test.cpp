@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -69,7 +71,9 @@ TEST(FlagAtlas, FindsCodesInEitherCaseAndNothingElse) {
 class FlagAtlasFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / "hop_sdk_flag_atlas";
+    // One directory per test: ctest runs the tests side by side.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::path(::testing::TempDir()) / (std::string("hop_sdk_flag_atlas_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     WritePng("atlas.png", 100, 60);
