@@ -8,7 +8,8 @@ void SessionPlayersReference::Register(engine::TypeRegistry& types) {
   // A constant session player table is made by code only, so designers set the variable.
   types.Add<SessionPlayersReference>("SessionPlayersReference", "GameLogic.Data")
       .Base<GameCore::Variables::AReference<>>()
-      .Field("Variable", &SessionPlayersReference::Variable, "the shared session player table, used when UseReference is true");
+      .Field("Variable", &SessionPlayersReference::Variable,
+             "the shared session player table, used when UseReference is true");
 }
 
 }  // namespace GameLogic::Data

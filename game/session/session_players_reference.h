@@ -9,7 +9,8 @@
 
 namespace GameLogic::Data {
 
-class SessionPlayersReference : public GameCore::Variables::AReference<SessionPlayersVariable, std::shared_ptr<SessionPlayersData>> {
+class SessionPlayersReference
+    : public GameCore::Variables::AReference<SessionPlayersVariable, std::shared_ptr<SessionPlayersData>> {
  public:
   static void Register(engine::TypeRegistry& types);
 };

@@ -9,7 +9,8 @@
 
 namespace GameLogic::Data {
 
-class SpawnPointReference : public GameCore::Variables::AReference<SpawnPointVariable, std::shared_ptr<SpawnPointData>> {
+class SpawnPointReference
+    : public GameCore::Variables::AReference<SpawnPointVariable, std::shared_ptr<SpawnPointData>> {
  public:
   static void Register(engine::TypeRegistry& types);
 };

@@ -7,6 +7,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "game/core/base_objects/base_component.h"
+#include "game/core/core_components/type_text.h"
 
 namespace GameCore::BaseObjects {
 
@@ -36,7 +37,8 @@ void BaseObject::DisableObject() {
 
 BaseObject* BaseObject::Spawn() {
   engine::ContentLibrary* content = World().Content();
-  if (!content) throw engine::MissingReferenceError("BaseObject on " + Object().Name() + ": no content to copy it with");
+  if (!content)
+    throw engine::MissingReferenceError("BaseObject on " + Object().Name() + ": no content to copy it with");
   return content->Copy(Object()).GetComponent<BaseObject>();
 }
 
@@ -49,7 +51,7 @@ void BaseObject::EnCache(BaseComponent& component) {
   const std::type_index type(typeid(component));
   if (_componentsCache.count(type))
     throw std::logic_error("BaseObject on " + Object().Name() + ": a second component of type " +
-                           std::string(component.TypeName()) + " cannot be registered");
+                           CoreComponents::TypeText(World().Types(), typeid(component)) + " cannot be registered");
   _componentsCache.emplace(type, component);
 }
 

@@ -5,17 +5,17 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "game/core/core_components/type_text.h"
 
 namespace GameCore::Controllers {
 
 void ControllersCore::Register(engine::TypeRegistry& types) {
   types.Add<ControllersCore>("ControllersCore", "GameCore.Controllers")
-      .Field("_controllers", &ControllersCore::_controllers, "the scene's controllers; visited from the last to the first");
+      .Field("_controllers", &ControllersCore::_controllers,
+             "the scene's controllers; visited from the last to the first");
 }
 
-ControllersCore* ControllersCore::Instance(engine::World& world) {
-  return world.PerWorld<InstanceSlot>().core.Lock();
-}
+ControllersCore* ControllersCore::Instance(engine::World& world) { return world.PerWorld<InstanceSlot>().core.Lock(); }
 
 void ControllersCore::OnCreated() {
   World().PerWorld<InstanceSlot>().core = *this;
@@ -54,7 +54,7 @@ void ControllersCore::EnCache(AController& controller) {
   const std::type_index type(typeid(controller));
   if (_controllersCache.count(type))
     throw std::logic_error("ControllersCore on " + Object().Name() + ": a second controller of type " +
-                           std::string(controller.TypeName()) + " cannot be registered");
+                           CoreComponents::TypeText(World().Types(), typeid(controller)) + " cannot be registered");
   _controllersCache.emplace(type, controller);
 }
 

@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <typeindex>
+
+#include "engine/content/type_registry.h"
 
 namespace GameCore::CoreComponents {
 
@@ -12,6 +15,11 @@ std::string TypeText(const std::type_info& type) {
   std::string text = status == 0 && readable ? readable : type.name();
   std::free(readable);
   return text;
+}
+
+std::string TypeText(const engine::TypeRegistry& types, const std::type_info& type) {
+  const engine::TypeInfo* info = types.Find(std::type_index(type));
+  return info ? info->name : TypeText(type);
 }
 
 }  // namespace GameCore::CoreComponents

@@ -4,6 +4,8 @@
 
 namespace GameCore::RuntimeLists {
 
-void ARuntimeList::Register(engine::TypeRegistry& types) { types.Add<ARuntimeList>("ARuntimeList", "GameCore.RuntimeLists"); }
+void ARuntimeList::Register(engine::TypeRegistry& types) {
+  types.Add<ARuntimeList>("ARuntimeList", "GameCore.RuntimeLists");
+}
 
 }  // namespace GameCore::RuntimeLists

@@ -11,7 +11,8 @@ namespace GameCore::Services {
 
 void ServicesContainer::Register(engine::TypeRegistry& types) {
   types.Add<ServicesContainer>("ServicesContainer", "GameCore.Services")
-      .Field("_services", &ServicesContainer::_services, "the application's services, registered and initialised in this order");
+      .Field("_services", &ServicesContainer::_services,
+             "the application's services, registered and initialised in this order");
 }
 
 ServicesContainer* ServicesContainer::Instance(engine::World& world) {
@@ -33,7 +34,7 @@ void ServicesContainer::Inject(AService& service) {
   const std::type_index type(typeid(service));
   if (_servicesCache.count(type))
     throw std::logic_error("ServicesContainer on " + Object().Name() + ": a second service of type " +
-                           CoreComponents::TypeText(typeid(service)) + " (" + service.Path() +
+                           CoreComponents::TypeText(World().Types(), typeid(service)) + " (" + service.Path() +
                            ") cannot be registered");
   _servicesCache.emplace(type, service);
 }

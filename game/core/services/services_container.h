@@ -15,7 +15,7 @@
 namespace engine {
 class TypeRegistry;
 class World;
-}
+}  // namespace engine
 
 namespace GameCore::Services {
 

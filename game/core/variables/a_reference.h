@@ -36,8 +36,11 @@ class AReference : public AReference<> {
 
   const Var& Value() const { return UseReference ? Variable.Get().Value() : Constant; }
   void SetValue(Var value) {
-    if (UseReference) Variable.Get().SetValue(std::move(value));
-    else Constant = std::move(value);
+    if (UseReference) {
+      Variable.Get().SetValue(std::move(value));
+    } else {
+      Constant = std::move(value);
+    }
   }
   operator const Var&() const { return Value(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/core/variables/a_reference.h"
 #include "game/core/variables/string_variable.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/core/variables/a_variable.h"
 
 namespace GameCore::Variables {

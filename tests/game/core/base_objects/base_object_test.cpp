@@ -76,9 +76,8 @@ TEST_F(BaseObjectTest, InitialisesEachComponentFullyBeforeTheNextThenEnables) {
   };
   BaseObject& base = Build(root, {a, b, c});
 
-  EXPECT_EQ(journal, (Lines{"A.InjectDependencies", "A.Init", "B.InjectDependencies", "B.Init",
-                            "C.InjectDependencies", "C.Init", "A.EnableObject", "B.EnableObject",
-                            "C.EnableObject"}));
+  EXPECT_EQ(journal, (Lines{"A.InjectDependencies", "A.Init", "B.InjectDependencies", "B.Init", "C.InjectDependencies",
+                            "C.Init", "A.EnableObject", "B.EnableObject", "C.EnableObject"}));
   EXPECT_EQ(cachedBeforeB, &a);
   EXPECT_EQ(c.Container().Get().Component<ProbeA>(), &a);
   EXPECT_EQ(&a.Container().Get(), &base);
@@ -166,6 +165,12 @@ TEST_F(BaseObjectTest, KillDisablesThenTheEngineDisablesOnceMoreOnTheWayOut) {
   world.Tick(0.02f);
   EXPECT_EQ(journal, (Lines{"A.DisableObject", "A.DisableObject"}));
   EXPECT_TRUE(racer.IsMissing());
+}
+
+TEST_F(BaseObjectTest, SpawnNeedsTheWorldsContent) {
+  engine::SceneObject& root = Root();
+  BaseObject& base = Build(root, {});
+  EXPECT_THROW(base.Spawn(), engine::MissingReferenceError);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ TEST(RuntimeMultipleListed, InEveryListWhileEnabledAndInNoneWhileDisabled) {
   RuntimeList first;
   RuntimeList second;
   engine::World world;
-  BaseObjects::BaseObject& entity = ListedEntity<RuntimeMultipleListed>(
-      world, "Hazard", [&](RuntimeMultipleListed& listed) { listed._lists = {first, second}; });
+  BaseObjects::BaseObject& entity =
+      ListedEntity<RuntimeMultipleListed>(world, "Hazard", [&](RuntimeMultipleListed& listed) {
+        listed._lists = {first, second};
+      });
   EXPECT_TRUE(Lists(first, entity));
   EXPECT_TRUE(Lists(second, entity));
 

@@ -51,7 +51,7 @@ struct ContainerTest : testing::Test {
   }
 
   std::vector<std::unique_ptr<AService>> services;  // assets outlive the scene objects
-  Lines journal;  // outlives the world, whose teardown still reports calls
+  Lines journal;                                    // outlives the world, whose teardown still reports calls
   engine::World world;
   std::shared_ptr<engine::MemoryLogSink> sink = std::make_shared<engine::MemoryLogSink>();
 };

@@ -15,9 +15,17 @@ struct FloatCase {
 
 // General format with seven significant digits: fixed notation for exponents -4 to 6.
 const FloatCase kFloats[] = {
-    {0.0f, "0"},           {3.0f, "3"},          {1.5f, "1.5"},           {-2.25f, "-2.25"},
-    {0.1f, "0.1"},         {0.0001f, "0.0001"},  {0.00001f, "1E-05"},     {1234567.0f, "1234567"},
-    {10000000.0f, "1E+07"}, {123.4567f, "123.4567"}, {1.0f / 3.0f, "0.3333333"},
+    {0.0f, "0"},
+    {3.0f, "3"},
+    {1.5f, "1.5"},
+    {-2.25f, "-2.25"},
+    {0.1f, "0.1"},
+    {0.0001f, "0.0001"},
+    {0.00001f, "1E-05"},
+    {1234567.0f, "1234567"},
+    {10000000.0f, "1E+07"},
+    {123.4567f, "123.4567"},
+    {1.0f / 3.0f, "0.3333333"},
     {std::numeric_limits<float>::infinity(), "Infinity"},
     {-std::numeric_limits<float>::infinity(), "-Infinity"},
     {std::numeric_limits<float>::quiet_NaN(), "NaN"},
