@@ -134,7 +134,10 @@ ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWh
   ContentFile& file = File(std::string(path));
   if (file.kind == FileKind::Missing)
     return fail("dangling reference: there is no " + std::string(FileKindName(kind)) + " " + file.fileName);
-  if (file.kind == FileKind::Broken) return fail(file.fileName + " cannot be used: it has problems");
+  if (file.kind == FileKind::Broken) {
+    Check(file);  // reports why
+    return fail(file.fileName + " cannot be used: it has problems");
+  }
   if (file.kind != kind)
     return fail("\"" + file.path + "\" is " + WithArticle(FileKindName(file.kind)) + ", not " + wanted);
   if (when == CheckWhen::Never) return &file;

@@ -350,7 +350,7 @@ TEST_F(ContentLibraryTest, AFileLinkedFromOutsideTheDirectoryIsRefused) {
   EXPECT_EQ(library.FindTemplate("templates/t"), nullptr);
   EXPECT_EQ(library.FindAsset("variables/secret"), nullptr);
   std::vector<std::string> lines;
-  for (const auto& p : library.ValidatePack()) lines.push_back(p.Line());
+  for (const auto& p : library.Problems()) lines.push_back(p.Line());
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "variables/secret.json: /: the file leaves the content directory (through a link)"),
             lines.end());
