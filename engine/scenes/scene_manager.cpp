@@ -66,8 +66,16 @@ void SceneManager::ApplyPendingLoad() {
   const int index = pendingLoad_;
   pendingLoad_ = -1;
   // Unload every loaded scene; objects moved to the survivors' scene are not among them.
-  for (const auto& scene : scenes_)
-    while (!scene->roots_.empty()) world_.DestroyNow(*scene->roots_.back());
+  // Destroyed hooks may create objects, even scenes, as this runs: those go too, so passes
+  // repeat until every scene is empty, and an index loop survives the scene list growing.
+  for (bool allEmpty = false; !allEmpty;) {
+    allEmpty = true;
+    for (size_t i = 0; i < scenes_.size(); ++i)
+      while (!scenes_[i]->roots_.empty()) {
+        allEmpty = false;
+        world_.DestroyNow(*scenes_[i]->roots_.back());
+      }
+  }
   scenes_.clear();
   scenes_.push_back(std::make_unique<Scene>(manifest_[index], index));
   active_ = scenes_.back().get();
