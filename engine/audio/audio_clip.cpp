@@ -1,0 +1,69 @@
+#include "engine/audio/audio_clip.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "engine/audio/ogg_vorbis_decoder.h"
+#include "engine/audio/wav_decoder.h"
+
+namespace engine {
+
+namespace {
+
+bool StartsWith(std::span<const std::byte> bytes, std::string_view magic) {
+  if (bytes.size() < magic.size()) return false;
+  for (size_t i = 0; i < magic.size(); ++i)
+    if (bytes[i] != static_cast<std::byte>(magic[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, SampleFormat format, size_t sampleCount)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), format_(format), frames_(0) {
+  if (channels <= 0) throw AudioClipError("a clip needs at least one channel, not " + std::to_string(channels));
+  if (sampleRate <= 0) throw AudioClipError("a clip needs a positive sample rate, not " + std::to_string(sampleRate));
+  if (sampleCount == 0) throw AudioClipError("the clip has no samples");
+  if (sampleCount % static_cast<size_t>(channels) != 0)
+    throw AudioClipError(std::to_string(sampleCount) + " samples are not a whole number of " +
+                         std::to_string(channels) + "-channel frames");
+  frames_ = static_cast<int64_t>(sampleCount / static_cast<size_t>(channels));
+}
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples)
+    : AudioClip(std::move(name), channels, sampleRate, SampleFormat::Int16, samples.size()) {
+  int16_ = std::move(samples);
+}
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
+    : AudioClip(std::move(name), channels, sampleRate, SampleFormat::Float32, samples.size()) {
+  float32_ = std::move(samples);
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
+  const std::string source = file.string();
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) throw AudioClipError(source + ": no such file");
+  if (!std::filesystem::is_regular_file(status)) throw AudioClipError(source + ": not a regular file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw AudioClipError(source + ": cannot be opened");
+  std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw AudioClipError(source + ": read failed");
+  return FromMemory(file.stem().string(), source, std::as_bytes(std::span<const char>(chars)));
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::string_view source,
+                                                 std::span<const std::byte> bytes) {
+  try {
+    if (StartsWith(bytes, "RIFF")) return DecodeWav(std::move(name), bytes);
+    if (StartsWith(bytes, "OggS")) return DecodeOggVorbis(std::move(name), bytes);
+    throw AudioClipError(bytes.empty() ? "the file is empty" : "not a WAV (RIFF) or Ogg Vorbis file");
+  } catch (const AudioClipError& e) {
+    throw AudioClipError(std::string(source) + ": " + e.what());
+  }
+}
+
+}  // namespace engine

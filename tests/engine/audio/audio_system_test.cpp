@@ -1,0 +1,80 @@
+#include "engine/audio/audio_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "platform/null/null_audio_output.h"
+
+// Counts allocations made while `g_counting` is set, for the steady-state check below.
+namespace {
+bool g_counting = false;
+long g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_counting) ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace engine {
+namespace {
+
+TEST(AudioSystemTest, EachWorldHasItsOwnAudio) {
+  World a, b;
+  EXPECT_NE(&AudioSystem::Of(a), &AudioSystem::Of(b));
+  EXPECT_EQ(&AudioSystem::Of(a), &AudioSystem::Of(a));
+  EXPECT_EQ(AudioSystem::Of(a).Output(), nullptr);
+}
+
+// Pooled sounds played over and over, as the game does: once the lists have grown to the most
+// sounds at a time, frames, plays, stops and ends allocate nothing.
+TEST(AudioSystemTest, SteadyPlayingAllocatesNothing) {
+  platform::NullAudioOutput output;
+  AudioMixer mixer({{{"Master", ""}, {"Sounds", "Master"}}, {{"SoundsVolume", "Sounds"}}});
+  AudioClip shortClip("short", 1, 100, std::vector<int16_t>(20, 0));
+  AudioClip loopClip("loop", 2, 100, std::vector<int16_t>(2 * 30, 0));
+  World world;
+  AudioSystem& audio = AudioSystem::Of(world);
+  audio.SetOutput(&output);
+
+  std::vector<AudioSource*> pool;
+  for (int i = 0; i < 4; ++i) {
+    AudioSource& s = world.CreateObject("pooled").AddComponent<AudioSource>();
+    s.SetOutputGroup(mixer.FindGroup("Sounds"));
+    pool.push_back(&s);
+  }
+  auto frames = [&](int count) {
+    for (int f = 0; f < count; ++f) {
+      AudioSource& s = *pool[static_cast<size_t>(f) % pool.size()];
+      if (f % 7 == 0) s.Stop();
+      if (!s.IsPlaying()) {
+        s.SetClip(f % 3 == 0 ? &loopClip : &shortClip);
+        s.SetLoop(f % 3 == 0);
+        s.Play();
+      }
+      mixer.SetFloat("SoundsVolume", f % 2 ? -6.0f : 0.0f);
+      audio.Tick(0.05f);
+    }
+  };
+  frames(100);
+  g_allocations = 0;
+  g_counting = true;
+  frames(400);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0);
+  EXPECT_GT(output.PlayingCount(), 0) << "nothing played, so nothing was measured";
+}
+
+}  // namespace
+}  // namespace engine

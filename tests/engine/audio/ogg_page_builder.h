@@ -1,0 +1,32 @@
+// Hand-made Ogg pages for tests. The checksum is left 0: the page reader does not check it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+
+// A page with the lacing table `lacing` and the body `body`, or, when `body` is empty, as many
+// bytes of 'A' as the lacing values add up to.
+inline std::vector<std::byte> OggPageBytes(uint8_t flags, const std::vector<uint8_t>& lacing, std::string body = "") {
+  std::vector<std::byte> page = {std::byte{'O'}, std::byte{'g'}, std::byte{'g'}, std::byte{'S'}, std::byte{0},
+                                 static_cast<std::byte>(flags)};
+  page.resize(26, std::byte{0});  // granule, serial, sequence, checksum
+  page.push_back(static_cast<std::byte>(lacing.size()));
+  size_t total = 0;
+  for (uint8_t l : lacing) {
+    page.push_back(static_cast<std::byte>(l));
+    total += l;
+  }
+  if (body.empty()) body.assign(total, 'A');
+  for (char c : body) page.push_back(static_cast<std::byte>(c));
+  return page;
+}
+
+inline void Append(std::vector<std::byte>& to, const std::vector<std::byte>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace engine::testing
