@@ -1,13 +1,47 @@
-// Headless entry point; the demo scene is filled in with the engine's first features.
+// The headless runtime: `play` (the demo, until the window front end exists) and `validate`.
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
-#include "engine/core/world.h"
-#include "platform/null/null_platform.h"
+#include "app/headless/demo.h"
+#include "app/headless/validate_command.h"
+#include "engine/content/type_registry.h"
 
-int main() {
-  engine::World world;
-  platform::NullPlatform platform(world);
-  platform.RunFor(1.0);
-  std::printf("ran %llu frames\n", static_cast<unsigned long long>(world.Time().FrameCount()));
-  return 0;
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: hoprace-headless play [--seconds N] | validate [DIR] | validate --types\n");
+  return 2;
+}
+
+int Play(int argc, char** argv) {
+  double seconds = 8.0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--seconds" && i + 1 < argc) {
+      char* end = nullptr;
+      seconds = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(seconds > 0.0) || seconds > 3600.0) {
+        std::fprintf(stderr, "play: --seconds takes a number of seconds from 0 to 3600, not '%s'\n", argv[i]);
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "play: unknown argument '%s'\n", argv[i]);
+      return Usage();
+    }
+  }
+  return RunDemo(seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string_view command = argv[1];
+  if (command == "play") return Play(argc - 1, argv + 1);
+  if (command == "validate") {
+    engine::TypeRegistry types;
+    return RunValidate(types, argc - 1, argv + 1);
+  }
+  return Usage();
 }
