@@ -1,5 +1,8 @@
 #include "engine/content/object_copier.h"
 
+#include <typeindex>
+#include <typeinfo>
+
 #include "engine/content/field_io.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/scene_object.h"
@@ -10,7 +13,7 @@ namespace engine {
 SceneObject& ObjectCopier::Copy(SceneObject& source, Transform* parent) {
   SceneObject& root = CopyObject(source, parent);
   for (const auto& [from, to] : components_) {
-    const TypeInfo& type = *from->Type();
+    const TypeInfo& type = *Types().Find(std::type_index(typeid(*from)));
     CopyFields(type, type.fromTrackable(*from), type.fromTrackable(*to), *this);
   }
   return root;
@@ -30,7 +33,7 @@ SceneObject& ObjectCopier::CopyObject(SceneObject& source, Transform* parent) {
   for (size_t i = 0; i < source.Components().size(); ++i) {
     Component& c = *source.Components()[i];
     if (c.IsDestroyed()) continue;
-    const TypeInfo* type = c.Type();
+    const TypeInfo* type = Types().Find(std::type_index(typeid(c)));
     if (!type || !type->addComponent) {
       world_.Log().Warning("Copy leaves out a component of unregistered type " + std::string(c.TypeName()),
                            source.Name());
