@@ -148,26 +148,26 @@ void Physics::RefreshShapes() {
 
 // Insertion sort: the order changes little from one frame to the next.
 void Physics::SortSweep() {
+  float longest = sweep_.empty() ? 0.0f : sweep_[0].maxZ - sweep_[0].minZ;
   for (size_t i = 1; i < sweep_.size(); ++i) {
+    longest = std::max(longest, sweep_[i].maxZ - sweep_[i].minZ);
     if (sweep_[i - 1].minZ <= sweep_[i].minZ) continue;
     const SweepItem item = sweep_[i];
     size_t j = i;
     for (; j > 0 && sweep_[j - 1].minZ > item.minZ; --j) sweep_[j] = sweep_[j - 1];
     sweep_[j] = item;
   }
+  longest_ = longest;
   sortedCount_ = sweep_.size();
 }
 
 void Physics::FindOverlaps() {
   current_.clear();
-  float longest = 0.0f;
   const size_t n = sweep_.size();
   for (size_t i = 0; i < n; ++i) {
     const float maxZ = sweep_[i].maxZ;
-    longest = std::max(longest, maxZ - sweep_[i].minZ);
     for (size_t j = i + 1; j < n && sweep_[j].minZ <= maxZ; ++j) TestPair(sweep_[i].slot, sweep_[j].slot);
   }
-  longest_ = longest;
   std::sort(current_.begin(), current_.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
 }
 
