@@ -218,12 +218,25 @@ void World::DestroyNow(SceneObject& root) {
     }
     o->MarkDestroyed();
   }
-  Transform& t = root.transform_;
-  if (t.parent_) t.DetachFromParent();
-  else if (root.scene_) std::erase(root.scene_->roots_, &root);
+  // The hooks above may have edited the tree: objects they put below it go with it, and
+  // objects they moved out of it are still destroyed, cut loose from where they are now.
+  for (SceneObject* o : tree)
+    while (SceneObject* added = FirstLiveChild(*o)) DestroyNow(*added);
   // Children before parents, so no transform outlives the one it points at.
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects_[(*it)->slot_].reset();
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    SceneObject& o = **it;
+    Transform& t = o.transform_;
+    if (t.parent_ && (&o == &root || t.parent_->Object().IsAlive())) t.DetachFromParent();
+    else if (!t.parent_ && o.scene_) std::erase(o.scene_->roots_, &o);
+    objects_[o.slot_].reset();
+  }
   entriesRemoved_ = true;
+}
+
+SceneObject* World::FirstLiveChild(SceneObject& object) {
+  for (Transform* child : object.transform_.children_)
+    if (child->Object().IsAlive()) return &child->Object();
+  return nullptr;
 }
 
 void World::DestroyComponentNow(Component& c) {

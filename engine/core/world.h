@@ -136,6 +136,7 @@ class World {
   void RefreshActive(SceneObject& object, bool parentActive);
   void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
   void DestroyNow(SceneObject& object);
+  static SceneObject* FirstLiveChild(SceneObject& object);
   void DestroyComponentNow(Component& c);
   void RunStartPhase();
   void RunUpdatePhase(bool late);
@@ -158,7 +159,6 @@ class World {
   std::vector<Handle<Component>> startBatch_;
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
-  std::vector<SceneObject*> walk_;
   bool entriesRemoved_ = false;  // null entries in components_ or objects_ wait for the end of the frame
   uint64_t nextId_ = 1;
   std::function<void(World&)> render_;

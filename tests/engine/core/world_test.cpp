@@ -342,6 +342,56 @@ TEST_F(WorldTest, NoDestroyedObjectIsListedAfterTheEndOfTheFrame) {
   EXPECT_EQ(world.AllObjects()[0].get(), &kept);
 }
 
+struct TreeEditCase {
+  const char* what;
+  const char* hook;
+  // Runs inside `hook` of the recorder on `child`; may report an object it made in `spawned`.
+  std::function<void(World&, SceneObject& child, SceneObject& pool, Handle<SceneObject>& spawned)> edit;
+};
+
+TEST_F(WorldTest, ATreeEditedByItsOwnHooksWhileDestroyedLeavesNothingBehind) {
+  const TreeEditCase cases[] = {
+      {"moved under a live object", "disabled",
+       [](World&, SceneObject& child, SceneObject& pool, Handle<SceneObject>&) {
+         child.GetTransform().SetParent(&pool.GetTransform());
+       }},
+      {"made a root", "disabled",
+       [](World&, SceneObject& child, SceneObject&, Handle<SceneObject>&) { child.GetTransform().SetParent(nullptr); }},
+      {"given a new child", "destroyed",
+       [](World& w, SceneObject& child, SceneObject&, Handle<SceneObject>& spawned) {
+         spawned = Handle<SceneObject>(w.CreateObject("Effect", &child.GetTransform()));
+       }},
+      {"given a new child with a component", "disabled",
+       [this](World& w, SceneObject& child, SceneObject&, Handle<SceneObject>& spawned) {
+         SceneObject& effect = w.CreateObject("Effect", &child.GetTransform());
+         Add(effect, "effect");
+         spawned = Handle<SceneObject>(effect);
+       }},
+  };
+  for (const TreeEditCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject& pool = world.CreateObject("Pool");
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& child = world.CreateObject("Child", &root.GetTransform());
+    Handle<SceneObject> spawned;
+    Add(child, "child").On(c.hook, [&] { c.edit(world, child, pool, spawned); });
+    const Handle<SceneObject> childHandle(child);
+    journal.Take();
+
+    world.Destroy(root);
+    world.Tick(0.1f);
+    EXPECT_TRUE(childHandle.IsMissing());
+    EXPECT_TRUE(spawned.IsMissing());
+    EXPECT_EQ(pool.GetTransform().ChildCount(), 0);
+    EXPECT_EQ(world.Scenes().ActiveScene().Roots(), std::vector<SceneObject*>{&pool});
+    EXPECT_EQ(world.AllObjects().size(), 1u);
+    const Lines lines = journal.Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "effect.created"),
+              std::count(lines.begin(), lines.end(), "effect.destroyed"));
+    world.DestroyImmediate(pool);
+  }
+}
+
 // ---------------------------------------------------------------- failures and events
 
 Lines Labelled(const Lines& lines, const std::string& label) {
