@@ -4,7 +4,12 @@ namespace engine {
 
 namespace {
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string Quoted(std::string_view name) {
+  std::string quoted(1, '\'');
+  quoted.append(name);
+  quoted.push_back('\'');
+  return quoted;
+}
 
 }  // namespace
 

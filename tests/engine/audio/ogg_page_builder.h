@@ -11,9 +11,9 @@ namespace engine::testing {
 // A page with the lacing table `lacing` and the body `body`, or, when `body` is empty, as many
 // bytes of 'A' as the lacing values add up to.
 inline std::vector<std::byte> OggPageBytes(uint8_t flags, const std::vector<uint8_t>& lacing, std::string body = "") {
-  std::vector<std::byte> page = {std::byte{'O'}, std::byte{'g'}, std::byte{'g'}, std::byte{'S'}, std::byte{0},
-                                 static_cast<std::byte>(flags)};
-  page.resize(26, std::byte{0});  // granule, serial, sequence, checksum
+  std::vector<std::byte> page(26, std::byte{0});  // version, granule, serial, sequence, checksum: 0
+  for (size_t i = 0; i < 4; ++i) page[i] = static_cast<std::byte>("OggS"[i]);
+  page[5] = static_cast<std::byte>(flags);
   page.push_back(static_cast<std::byte>(lacing.size()));
   size_t total = 0;
   for (uint8_t l : lacing) {
