@@ -30,7 +30,7 @@ AudioMixer::AudioMixer(const AudioMixerDescription& description) {
       if (!parent)
         throw AudioMixerError(where + ": its parent " + Quoted(g.parent) + " is not a group defined before it");
     }
-    groups_.push_back(std::make_unique<AudioMixerGroup>(*this, g.name, parent));
+    groups_.push_back(std::make_unique<AudioMixerGroup>(g.name, parent));
   }
   for (const AudioMixerParameterDescription& p : description.parameters) {
     const std::string where = "parameter " + Quoted(p.name);

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class AudioMixer;
-
 // Levels at or below this are silence.
 inline constexpr float kSilenceDecibels = -80.0f;
 
@@ -20,10 +18,8 @@ float DecibelsToLinear(float decibels);
 
 class AudioMixerGroup final : public Trackable {
  public:
-  AudioMixerGroup(AudioMixer& mixer, std::string name, AudioMixerGroup* parent)
-      : mixer_(mixer), name_(std::move(name)), parent_(parent) {}
+  AudioMixerGroup(std::string name, AudioMixerGroup* parent) : name_(std::move(name)), parent_(parent) {}
 
-  AudioMixer& Mixer() const { return mixer_; }
   const std::string& Name() const { return name_; }
   // The group this one is routed into; nullptr for the master group.
   AudioMixerGroup* Parent() const { return parent_; }
@@ -36,7 +32,6 @@ class AudioMixerGroup final : public Trackable {
 
  private:
   friend class AudioMixer;
-  AudioMixer& mixer_;
   std::string name_;
   AudioMixerGroup* parent_;
   float decibels_ = 0.0f;

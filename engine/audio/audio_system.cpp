@@ -1,6 +1,5 @@
 #include "engine/audio/audio_system.h"
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 
