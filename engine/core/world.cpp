@@ -123,20 +123,13 @@ void World::RefreshActive(SceneObject& object, bool parentActive) {
   const bool now = parentActive && object.activeSelf_;
   if (now == object.activeInHierarchy_) return;
   // Every flag of the subtree changes before any hook runs, so hooks see the final state.
-  std::vector<SceneObject*> changed;
-  std::vector<SceneObject*> stack{&object};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    const bool p = o == &object ? parentActive : o->transform_.parent_->Object().activeInHierarchy_;
-    const bool state = p && o->activeSelf_;
-    if (state == o->activeInHierarchy_) continue;
-    o->activeInHierarchy_ = state;
-    changed.push_back(o);
-    for (auto it = o->transform_.children_.rbegin(); it != o->transform_.children_.rend(); ++it)
-      stack.push_back(&(*it)->Object());
-  }
-  for (SceneObject* o : changed) {
+  // The changed objects sit in walk_ from `base` on; a hook may refresh another subtree,
+  // which lists its objects after ours and removes them again, so ours are read by index.
+  const size_t base = walk_.size();
+  CollectChanged(object, parentActive);
+  const size_t end = walk_.size();
+  for (size_t k = base; k < end; ++k) {
+    SceneObject* o = walk_[k];
     if (o->dormant_ || !o->IsAlive()) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
@@ -149,6 +142,15 @@ void World::RefreshActive(SceneObject& object, bool parentActive) {
       }
     }
   }
+  walk_.resize(base);
+}
+
+void World::CollectChanged(SceneObject& object, bool parentActive) {
+  const bool state = parentActive && object.activeSelf_;
+  if (state == object.activeInHierarchy_) return;
+  object.activeInHierarchy_ = state;
+  walk_.push_back(&object);
+  for (Transform* child : object.transform_.children_) CollectChanged(child->Object(), state);
 }
 
 void World::SetComponentEnabled(Component& c, bool enabled) {

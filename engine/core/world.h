@@ -134,6 +134,7 @@ class World {
   void SetActive(SceneObject& object, bool active);
   void SetComponentEnabled(Component& c, bool enabled);
   void RefreshActive(SceneObject& object, bool parentActive);
+  void CollectChanged(SceneObject& object, bool parentActive);
   void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
   void DestroyNow(SceneObject& object);
   static SceneObject* FirstLiveChild(SceneObject& object);
@@ -159,6 +160,7 @@ class World {
   std::vector<Handle<Component>> startBatch_;
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
+  std::vector<SceneObject*> walk_;  // objects of the tree walks under way, reused to spare allocations
   bool entriesRemoved_ = false;  // null entries in components_ or objects_ wait for the end of the frame
   uint64_t nextId_ = 1;
   std::function<void(World&)> render_;

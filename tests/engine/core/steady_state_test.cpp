@@ -1,0 +1,100 @@
+// Once a world is running, frames and the changes a game makes on every trigger contact
+// (activating, disabling, re-parenting pooled objects) cost no heap allocation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/world.h"
+
+// Counts heap allocations while a test asks for it; everything else passes straight through.
+namespace {
+std::atomic<bool> countingAllocations{false};
+std::atomic<int> allocations{0};
+}  // namespace
+
+// GCC takes a replacement delete that frees what the replacement new took from malloc for a
+// mismatch once both are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  if (countingAllocations) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace engine {
+namespace {
+
+struct Counts {
+  int enabled = 0;
+  int disabled = 0;
+  int updates = 0;
+};
+
+class Counting : public Component {
+ public:
+  explicit Counting(Counts& counts) : counts_(counts) {}
+  void OnEnabled() override { ++counts_.enabled; }
+  void OnDisabled() override { ++counts_.disabled; }
+  void Update() override { ++counts_.updates; }
+
+ private:
+  Counts& counts_;
+};
+
+// Each frame toggles a pooled tree on or off, moves it between two parents, and flips one
+// component, the way spawners and knock-outs do.
+class Churn : public Component {
+ public:
+  Churn(SceneObject& pooled, Transform& poolRoot, Transform& track, Component& flipped)
+      : pooled_(pooled), poolRoot_(poolRoot), track_(track), flipped_(flipped) {}
+  void Update() override {
+    const bool out = ++frames_ % 2 == 1;
+    pooled_.GetTransform().SetParent(out ? &track_ : &poolRoot_);
+    pooled_.SetActive(out);
+    flipped_.SetEnabled(frames_ % 3 != 0);
+  }
+
+ private:
+  SceneObject& pooled_;
+  Transform& poolRoot_;
+  Transform& track_;
+  Component& flipped_;
+  int frames_ = 0;
+};
+
+TEST(SteadyState, FramesThatActivateDisableAndReparentDoNotAllocate) {
+  Counts counts;
+  World world;
+  SceneObject& poolRoot = world.CreateObject("Pool");
+  SceneObject& track = world.CreateObject("Track");
+  SceneObject& pooled = world.CreateObject("Racer", &poolRoot.GetTransform());
+  SceneObject& body = world.CreateObject("Body", &pooled.GetTransform());
+  SceneObject& label = world.CreateObject("Label", &body.GetTransform());
+  for (SceneObject* o : {&pooled, &body, &label}) o->AddComponent<Counting>(counts);
+  Component& flipped = track.AddComponent<Counting>(counts);
+  world.CreateObject("Driver").AddComponent<Churn>(pooled, poolRoot.GetTransform(), track.GetTransform(), flipped);
+
+  world.Run(12, 1.0f / 60.0f);  // lets every buffer reach its working size
+  const Counts before = counts;
+  countingAllocations = true;
+  world.Run(120, 1.0f / 60.0f);
+  countingAllocations = false;
+
+  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_GE(counts.enabled - before.enabled, 3 * 60) << "the pooled tree was really switched on";
+  EXPECT_GE(counts.disabled - before.disabled, 3 * 60);
+  EXPECT_GT(counts.updates, before.updates);
+}
+
+}  // namespace
+}  // namespace engine
