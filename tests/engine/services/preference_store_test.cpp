@@ -100,6 +100,7 @@ TEST_F(JsonFilePreferenceStoreTest, ValuesRoundTripThroughASecondStore) {
       {"имя игрока", std::string("Зоя")},
       {"🏁 flag", std::string("<color=#ff0000>red</color>")},
       {"quote \" backslash \\ newline \n", std::string("tab\t and a \0 byte", 17)},
+      {std::string("a \0 in the key", 14), 5},
   };
   {
     JsonFilePreferenceStore store(scratch.file, scratch.log);
