@@ -23,7 +23,6 @@ class BuildContext : public ReadContext {
 
   // Building follows a clean check, so a problem here is the loader's own fault.
   void Error(std::string reason) override;
-  bool Checking() const override { return false; }
   const TypeInfo* ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) override;
   const Template* ResolveTemplate(std::string_view path) override;
   void ResolveInTree(std::string_view objectPath, const TypeInfo* component, bool anyComponent,

@@ -17,7 +17,6 @@ class CheckContext : public ReadContext {
   CheckContext(ContentLibrary& library, ContentFile& file);
 
   void Error(std::string reason) override;
-  bool Checking() const override { return true; }
   const TypeInfo* ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) override;
   const Template* ResolveTemplate(std::string_view path) override;
   // Data assets live outside every scene, so they cannot point into one.

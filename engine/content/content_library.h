@@ -41,7 +41,6 @@ class ContentLibrary {
 
   class World& World() const { return world_; }
   const TypeRegistry& Types() const { return types_; }
-  const std::filesystem::path& Directory() const { return directory_; }
 
   // The data asset at a content path such as "variables/current_level", loaded on first use;
   // nullptr when it has problems or (typed) is of another type.

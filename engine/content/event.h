@@ -67,10 +67,6 @@ class Event : public EventBase {
       if (entry.id == id) entry.id = 0;
     if (running_ == 0) Compact();
   }
-  void RemoveAllListeners() {
-    for (auto& entry : code_) entry.id = 0;
-    if (running_ == 0) Compact();
-  }
   size_t ListenerCount() const { return DesignerListeners().size() + code_.size(); }
 
   void Invoke(Args... args) {

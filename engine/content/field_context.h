@@ -28,8 +28,6 @@ class ReadContext {
 
   // Records a problem with the value at the current JSON path.
   virtual void Error(std::string reason) = 0;
-  // True when only checking: nothing is built, and references are not bound.
-  virtual bool Checking() const = 0;
 
   // A data asset by content path. Returns its registered type, or nullptr after recording why
   // it cannot be used; `expected` (nullptr: any asset) is the type the holder needs. When
