@@ -168,6 +168,12 @@ const ErrorCase kErrorCases[] = {
      "template:templates/a",
      {{"templates/a.json", "/root/children/0/template", "\"templates/b\" has problems"},
       {"templates/b.json", "/root/children/0/children/0/template", "the template \"templates/a\" contains itself"}}},
+    {"TemplateReferenceToABrokenTemplate",
+     {{"templates/a.json", MoverTemplate(R"({"_spawn": "templates/b"})")},
+      {"templates/b.json", R"({"root": {"name": "B", "layer": "x"}})"}},
+     "template:templates/a",
+     {{"templates/a.json", "/root/components/0/fields/_spawn", "\"templates/b\" has problems"},
+      {"templates/b.json", "/root/layer", "expected an integer, got a string"}}},
     {"InstanceShape",
      {{"templates/a.json", R"({"root": {"name": "A", "children": [{"template": "templates/b", "components": []}]}})"},
       {"templates/b.json", R"({"root": {"name": "B"}})"}},
@@ -340,6 +346,19 @@ TEST_F(ContentLibraryTest, AnAssetLoadsOnceOnFirstUseAndItsHookSeesItsFields) {
   EXPECT_EQ(v->Path(), "variables/v");
   EXPECT_EQ(&v->World(), &world);
   EXPECT_EQ(library.FindAsset<CountCommand>("variables/v"), nullptr) << "an asset of another type";
+}
+
+TEST_F(ContentLibraryTest, ATemplateMaySpawnATemplateThatContainsIt) {
+  TempPack pack;
+  pack.Write("templates/a.json", MoverTemplate(R"({"_spawn": "templates/b"})"));
+  pack.Write("templates/b.json", R"({"root": {"name": "B", "children": [{"template": "templates/a", "name": "Inner"}]}})");
+  ContentLibrary& library = Open(pack.Dir());
+  const Template* a = library.FindTemplate("templates/a");
+  ASSERT_NE(a, nullptr) << library.Problems()[0].Line();
+  SceneObject& spawned = library.Instantiate(*a).GetComponent<Mover>()->_spawn.Instantiate();
+  EXPECT_EQ(spawned.Name(), "B");
+  EXPECT_EQ(spawned.GetTransform().Child(0).Object().Name(), "Inner");
+  EXPECT_NE(spawned.GetTransform().Child(0).Object().GetComponent<Mover>(), nullptr);
 }
 
 TEST_F(ContentLibraryTest, AFileLinkedFromOutsideTheDirectoryIsRefused) {
