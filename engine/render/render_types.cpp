@@ -1,0 +1,32 @@
+#include "engine/render/render_types.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/clip_animation.h"
+#include "engine/render/colored.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_element.h"
+#include "engine/render/text_label.h"
+
+namespace engine {
+
+void RegisterRenderAndAnimationTypes(TypeRegistry& types) {
+  // Bases before the types derived from them.
+  Colored::Register(types);
+  Renderer::Register(types);
+  MeshRenderer::Register(types);
+  Sprite::Register(types);
+  SpriteRenderer::Register(types);
+  TextElement::Register(types);
+  TextLabel::Register(types);
+
+  // AnimatorController registers the clip, parameter and transition records it holds.
+  AnimatorController::Register(types);
+  Animator::Register(types);
+  ClipAnimation::Register(types);
+}
+
+}  // namespace engine

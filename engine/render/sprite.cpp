@@ -1,0 +1,16 @@
+#include "engine/render/sprite.h"
+
+#include "engine/content/type_builder.h"
+
+namespace engine {
+
+void Sprite::Register(TypeRegistry& types) {
+  types.Add<Sprite>("Sprite", "Engine.Render")
+      .Field("atlas", &Sprite::atlas, "content path of the atlas image; empty: no picture")
+      .Field("x", &Sprite::x, "left edge of the picture, pixels from the image's left")
+      .Field("y", &Sprite::y, "top edge of the picture, pixels from the image's top")
+      .Field("width", &Sprite::width, "width in pixels")
+      .Field("height", &Sprite::height, "height in pixels");
+}
+
+}  // namespace engine
