@@ -24,8 +24,8 @@ std::filesystem::path XdgDir(const Environment& environment, std::string_view va
   }
   std::optional<std::string> home = NonEmpty(environment, "HOME");
   if (!home)
-    throw std::runtime_error("No place for the player's files: HOPRACE_HOME, " + std::string(variable) +
-                             " and HOME are all unset");
+    throw std::runtime_error("No place for the player's files: HOPRACE_HOME and HOME are unset and " +
+                             std::string(variable) + " is not an absolute path");
   return std::filesystem::path(*home) / homeDefault / kAppFolder;
 }
 
