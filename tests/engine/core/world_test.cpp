@@ -392,6 +392,29 @@ TEST_F(WorldTest, ATreeEditedByItsOwnHooksWhileDestroyedLeavesNothingBehind) {
   }
 }
 
+TEST(WorldTeardown, EndingAWorldRunsTheDestroyHooksOfEveryObjectInEveryScene) {
+  Journal journal;
+  {
+    World world;
+    world.CreateObject("InStart").AddComponent<Recorder>(journal, "start");
+    SceneObject& off = world.CreateObject("Off");
+    off.AddComponent<Recorder>(journal, "off");
+    off.SetActive(false);
+    SceneObject& kept = world.CreateObject("Kept");
+    kept.AddComponent<Recorder>(journal, "kept");
+    world.Scenes().SurviveLoads(kept);
+    SceneObject& lobby = world.CreateObject("InLobby");
+    lobby.AddComponent<Recorder>(journal, "lobby");
+    world.Scenes().MoveObjectToScene(lobby, world.Scenes().CreateScene("Lobby"));
+    world.Tick(0.1f);
+    journal.Take();
+  }
+  Lines lines = journal.Take();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (Lines{"kept.destroyed", "kept.disabled", "lobby.destroyed", "lobby.disabled", "off.destroyed",
+                          "start.destroyed", "start.disabled"}));
+}
+
 // ---------------------------------------------------------------- failures and events
 
 Lines Labelled(const Lines& lines, const std::string& label) {
