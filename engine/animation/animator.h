@@ -2,7 +2,7 @@
 // triggers and bools, which the controller's transitions test, or plays a state directly.
 //
 // Frame: in its late update (after updates, routines, delayed calls and tweens, so a trigger
-// set anywhere in the frame is seen the same frame) the animator moves its state on by the
+// set by any of those is seen the same frame) the animator moves its state on by the
 // frame's game time (UpdateMode Normal) or real time (UnscaledTime) times its speed, firing the
 // events passed, then takes at most one transition (the new state starts at its first frame)
 // and writes the curves. A zero step (time scale 0 in Normal mode, speed 0) leaves everything
