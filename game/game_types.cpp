@@ -28,6 +28,8 @@
 #include "game/core/variables/string_variable.h"
 #include "game/core/variables/transform_reference.h"
 #include "game/core/variables/transform_variable.h"
+#include "game/pooling/object_pool.h"
+#include "game/pooling/poolable_object.h"
 #include "game/session/session_players_reference.h"
 #include "game/session/session_players_variable.h"
 #include "game/session/spawn_point_reference.h"
@@ -73,4 +75,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameCore::RuntimeLists::RuntimeList::Register(types);
   GameCore::RuntimeLists::RuntimeListed::Register(types);
   GameCore::RuntimeLists::RuntimeMultipleListed::Register(types);
+
+  // Object pool.
+  Pelk::Pooling::PoolableObject::Register(types);
+  Pelk::Pooling::ObjectPool::Register(types);
 }
