@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/headless/all_types.h"
 #include "app/headless/demo.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/type_registry.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   if (command == "play") return Play(argc - 1, argv + 1);
   if (command == "validate") {
     engine::TypeRegistry types;
+    RegisterAllTypes(types);
     return RunValidate(types, argc - 1, argv + 1);
   }
   return Usage();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,9 @@ class SceneObject final : public Trackable {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    // Only types that override a per-frame hook are visited by that phase of the frame.
+    owned->takesUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    owned->takesLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     Attach(std::move(owned));
     return ref;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content_library.h"
 #include "engine/prefs/memory_preference_store.h"
 
@@ -84,6 +85,21 @@ void World::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 void World::RegisterComponent(Component& c) {
   c.slot_ = components_.size();
   components_.push_back(&c);
+  if (c.takesUpdate_) {
+    c.updateSlot_ = updaters_.size();
+    updaters_.push_back(&c);
+  }
+  if (c.takesLateUpdate_) {
+    c.lateSlot_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(&c);
+  }
+}
+
+void World::UnregisterComponent(Component& c) {
+  components_[c.slot_] = nullptr;
+  if (c.takesUpdate_) updaters_[c.updateSlot_] = nullptr;
+  if (c.takesLateUpdate_) lateUpdaters_[c.lateSlot_] = nullptr;
+  entriesRemoved_ = true;
 }
 
 void World::RunCreated(Component& c) {
@@ -216,7 +232,7 @@ void World::DestroyNow(SceneObject& root) {
       if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
       c.destroyed_ = true;
       c.MarkDestroyed();
-      components_[c.slot_] = nullptr;
+      UnregisterComponent(c);
     }
     o->MarkDestroyed();
   }
@@ -250,8 +266,7 @@ void World::DestroyComponentNow(Component& c) {
   if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
   c.destroyed_ = true;
   c.MarkDestroyed();
-  components_[c.slot_] = nullptr;
-  entriesRemoved_ = true;
+  UnregisterComponent(c);
   std::erase_if(o.components_, [&](const auto& p) { return p.get() == &c; });
 }
 
@@ -267,6 +282,7 @@ void World::Tick(float realDelta) {
   calls_.Tick();
   tweens_.Tick();
   RunUpdatePhase(true);
+  AudioSystem::Of(*this).Tick(realDelta);
   if (render_) render_(*this);
   EndOfFrame();
 }
@@ -294,9 +310,10 @@ void World::RunStartPhase() {
 }
 
 void World::RunUpdatePhase(bool late) {
-  const size_t n = components_.size();
+  const std::vector<Component*>& takers = late ? lateUpdaters_ : updaters_;
+  const size_t n = takers.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = takers[i];
     if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
     if (late) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
     else Guarded(*c, "Update", [&] { c->Update(); });
@@ -316,6 +333,10 @@ void World::EndOfFrame() {
   if (entriesRemoved_) {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    std::erase(updaters_, nullptr);
+    for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
+    std::erase(lateUpdaters_, nullptr);
+    for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateSlot_ = i;
     std::erase_if(objects_, [](const auto& p) { return !p; });
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     entriesRemoved_ = false;

@@ -127,6 +127,7 @@ class World {
   SceneObject& NewObject(std::string name, Transform* parent, bool dormant);
   void Reparent(SceneObject& object, SceneObject* newParent);
   void RegisterComponent(Component& c);
+  void UnregisterComponent(Component& c);
   void RunCreated(Component& c);
   void RunEnabled(Component& c);
   void RunDisabled(Component& c);
@@ -156,6 +157,8 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;      // components whose type overrides Update
+  std::vector<Component*> lateUpdaters_;  // ... and LateUpdate
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<Component>> startBatch_;
   std::vector<Handle<SceneObject>> destroyObjects_;

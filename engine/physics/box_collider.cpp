@@ -1,5 +1,7 @@
 #include "engine/physics/box_collider.h"
 
+#include "engine/content/type_builder.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,13 @@
 #include "engine/core/transform.h"
 
 namespace engine {
+
+void BoxCollider::Register(TypeRegistry& types) {
+  types.Add<BoxCollider>("BoxCollider", "Engine")
+      .Base<Collider>()
+      .Field("center", &BoxCollider::center_, "centre in the object's local space")
+      .Field("size", &BoxCollider::size_, "edge lengths in the object's local space");
+}
 
 void BoxCollider::SetSize(const Vec3& size) {
   for (int i = 0; i < 3; ++i)

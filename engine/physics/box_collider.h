@@ -9,6 +9,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
+  static void Register(TypeRegistry& types);
   const Vec3& Center() const { return center_; }
   void SetCenter(const Vec3& center) {
     center_ = center;

@@ -1,8 +1,14 @@
 #include "engine/physics/collider.h"
 
+#include "engine/content/type_builder.h"
+
 #include "engine/core/world.h"
 
 namespace engine {
+
+void Collider::Register(TypeRegistry& types) {
+  types.Add<Collider>("Collider", "Engine").Field("isTrigger", &Collider::isTrigger_, "reports colliders entering and leaving");
+}
 
 Collider::~Collider() {
   if (physics_) physics_->Unregister(*this);

@@ -11,10 +11,12 @@
 namespace engine {
 
 class Physics;
+class TypeRegistry;
 
 class Collider : public Component {
  public:
   ~Collider() override;
+  static void Register(TypeRegistry& types);
 
   // A trigger reports the colliders entering and leaving it; two plain colliders never meet.
   bool IsTrigger() const { return isTrigger_; }

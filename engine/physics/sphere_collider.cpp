@@ -1,5 +1,7 @@
 #include "engine/physics/sphere_collider.h"
 
+#include "engine/content/type_builder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -8,6 +10,13 @@
 #include "engine/core/transform.h"
 
 namespace engine {
+
+void SphereCollider::Register(TypeRegistry& types) {
+  types.Add<SphereCollider>("SphereCollider", "Engine")
+      .Base<Collider>()
+      .Field("center", &SphereCollider::center_, "centre in the object's local space")
+      .Field("radius", &SphereCollider::radius_, "radius before the object's scale");
+}
 
 void SphereCollider::SetRadius(float radius) {
   if (!std::isfinite(radius) || radius < 0.0f)

@@ -8,6 +8,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
+  static void Register(TypeRegistry& types);
   const Vec3& Center() const { return center_; }
   void SetCenter(const Vec3& center) {
     center_ = center;

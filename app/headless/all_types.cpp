@@ -1,0 +1,12 @@
+#include "app/headless/all_types.h"
+
+#include "engine/content/type_registry.h"
+#include "engine/engine_types.h"
+#include "game/game_types.h"
+#include "sdk/camera/camera_shake_impulse.h"
+
+void RegisterAllTypes(engine::TypeRegistry& types) {
+  engine::RegisterEngineTypes(types);
+  sdk::CameraShakeImpulse::Register(types);
+  RegisterGameTypes(types);
+}

@@ -1,0 +1,8 @@
+// Every type a content pack may name: the engine's, the outside services', the game's.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterAllTypes(engine::TypeRegistry& types);

@@ -1,0 +1,16 @@
+#include "engine/engine_types.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/render_types.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+  Collider::Register(types);
+  BoxCollider::Register(types);
+  SphereCollider::Register(types);
+  RegisterRenderAndAnimationTypes(types);
+}
+
+}  // namespace engine
