@@ -28,12 +28,21 @@
 #include "game/core/variables/string_variable.h"
 #include "game/core/variables/transform_reference.h"
 #include "game/core/variables/transform_variable.h"
+#include "game/players/jumping/jump_command.h"
+#include "game/players/jumping/jumpable.h"
+#include "game/players/jumping/mouse_up_down_listener.h"
+#include "game/players/jumping/player_identity.h"
 #include "game/pooling/object_pool.h"
 #include "game/pooling/poolable_object.h"
 #include "game/session/session_players_reference.h"
 #include "game/session/session_players_variable.h"
 #include "game/session/spawn_point_reference.h"
 #include "game/session/spawn_point_variable.h"
+#include "game/track/chunks/chunk_collection.h"
+#include "game/track/chunks/chunk_data.h"
+#include "game/track/chunks/chunk_prefab.h"
+#include "game/track/chunks/chunk_spawner.h"
+#include "game/track/chunks/next_chunk_entry.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Core framework: shared variables and references.
@@ -79,4 +88,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Object pool.
   Pelk::Pooling::PoolableObject::Register(types);
   Pelk::Pooling::ObjectPool::Register(types);
+
+  // Track chunks: the chunk graph's data, the chunk templates' marker and the track assembly.
+  GameLogic::Data::Chunks::NextChunkEntry::Register(types);
+  GameLogic::Data::Chunks::ChunkData::Register(types);
+  GameLogic::Data::Chunks::ChunkCollection::Register(types);
+  GameLogic::Data::Chunks::ChunkPrefab::Register(types);
+  GameLogic::Controllers::ChunkSpawner::Register(types);
+
+  // Jumping and player identity.
+  GameLogic::Components::PlayerIdentity::Register(types);
+  GameLogic::Components::Jumpable::Register(types);
+  GameLogic::Components::MouseUpDownListener::Register(types);
+  GameLogic::Commands::Jumpable::JumpCommand::Register(types);
 }
