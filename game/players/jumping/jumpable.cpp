@@ -46,6 +46,10 @@ void Jumpable::EnableObject() {
   jumps = 0;
 }
 
+void Jumpable::OnDestroyed() {
+  for (engine::Tween& arc : _arcs) arc.OnComplete(nullptr);
+}
+
 void Jumpable::Jump() {
   const GameCore::Variables::BoolReference* canMove = _canMove.Lock();
   if (!_canJump.Value() || !canMove || !canMove->Value()) return;
@@ -61,9 +65,11 @@ void Jumpable::Jump() {
   // X and Y come from the start point: a racer pushed aside returns to its line.
   const engine::Vec3 target(_startPoint.x, _startPoint.y, _startPoint.z + _jumpDistance.Value() * jumps);
   const float duration = _jumpDuration.Value();
-  World().Tweens().Jump(racer, target, _jumpPower.Value(), 1, duration).OnComplete([self = engine::Handle<Jumpable>(this)] {
-    if (Jumpable* jumpable = self.Lock()) jumpable->_endJump.Execute();
-  });
+  // The completion captures no more than a pointer, so the tween stores it without allocating.
+  std::erase_if(_arcs, [](const engine::Tween& arc) { return !arc.IsActive(); });
+  _arcs.push_back(World().Tweens().Jump(racer, target, _jumpPower.Value(), 1, duration).OnComplete([this] {
+    _endJump.Execute();
+  }));
   Invoke("Afterjump", duration * 0.6f);
   Invoke("EnableCollider", duration * 0.2f);
 }

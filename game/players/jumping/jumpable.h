@@ -7,9 +7,12 @@
 // racer, the newer one writing last, and the older one still runs the end commands.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
+#include "engine/tweens/tween.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/base_objects/base_object_commands/base_object_command_list.h"
 #include "game/core/commands/i_command.h"
@@ -51,6 +54,7 @@ class Jumpable : public GameCore::BaseObjects::BaseComponent, public GameCore::C
 
   void Init() override;
   void EnableObject() override;
+  void OnDestroyed() override;
 
  private:
   // The racer's root, which jumps move.
@@ -69,6 +73,9 @@ class Jumpable : public GameCore::BaseObjects::BaseComponent, public GameCore::C
   engine::Handle<engine::Collider> _collider;
   int jumps = 0;
   GameCore::Variables::BoolReference _localCanMove;
+  // The arcs still in the air. Their completions call back into this component, so should it
+  // go before the racer they move, they land without calling back.
+  std::vector<engine::Tween> _arcs;
 };
 
 }  // namespace GameLogic::Components

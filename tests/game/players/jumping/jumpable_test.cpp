@@ -125,6 +125,22 @@ TEST(Jumpable, ANewJumpLeavesThePreviousArcRunningToItsEnd) {
   EXPECT_EQ(racer.Position(), Line(2));
 }
 
+TEST(Jumpable, AnArcOutlivingItsJumpableLandsWithoutCallingBack) {
+  RacerScene s;
+  Racer racer = s.Place("templates/racer", kStart);
+  racer.SetCanMove(true);
+  int ended = 0;
+  ActionBaseObjectCommand countEnd([&] { ++ended; });
+  racer.jumpable->EndJump().Insert(&countEnd);
+  racer.jumpable->Jump();
+  s.Frames(2);
+  s.world.Destroy(*racer.jumpable);
+  s.Frames(kJumpFrames);
+  EXPECT_EQ(racer.Position(), Line(1));
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(s.sink->Count(engine::LogLevel::Error), 0);
+}
+
 TEST(Jumpable, CanMoveFalseFreezesJumpingButNotAJumpUnderWay) {
   RacerScene s;
   Racer racer = s.Place("templates/racer", kStart);
