@@ -1,5 +1,10 @@
 #include "game/game_types.h"
 
+#include "game/analytics_ads/analytics_proxy_service.h"
+#include "game/analytics_ads/attribution_man.h"
+#include "game/analytics_ads/death_type.h"
+#include "game/analytics_ads/vantor_ads_analytics.h"
+#include "game/analytics_ads/vantor_ads_data.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
@@ -34,6 +39,11 @@
 #include "game/players/jumping/player_identity.h"
 #include "game/pooling/object_pool.h"
 #include "game/pooling/poolable_object.h"
+#include "game/services/frame_rate_service.h"
+#include "game/services/player_data_service.h"
+#include "game/services/player_location_service.h"
+#include "game/services/player_profile.h"
+#include "game/services/scenes_service.h"
 #include "game/session/session_players_reference.h"
 #include "game/session/session_players_variable.h"
 #include "game/session/spawn_point_reference.h"
@@ -88,6 +98,21 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Object pool.
   Pelk::Pooling::PoolableObject::Register(types);
   Pelk::Pooling::ObjectPool::Register(types);
+
+  // Analytics: the death type, the service, the facade, the attribution start and the
+  // publisher data.
+  GameLogic::Services::Analytics::RegisterDeathType(types);
+  GameLogic::Services::Analytics::AnalyticsProxyService::Register(types);
+  VantorAdsAnalytics::Register(types);
+  VantorAdsData::Register(types);
+  AttributionMan::Register(types);
+
+  // Player data and application services.
+  GameLogic::Services::PlayerDataService::Register(types);
+  GameLogic::Services::PlayerProfile::Register(types);
+  GameLogic::Services::PlayerLocationService::Register(types);
+  GameLogic::Services::ScenesService::Register(types);
+  GameLogic::Services::FrameRateService::Register(types);
 
   // Track chunks: the chunk graph's data, the chunk templates' marker and the track assembly.
   GameLogic::Data::Chunks::NextChunkEntry::Register(types);

@@ -16,6 +16,9 @@ class AService : public engine::Asset {
 
   virtual void Init() = 0;
   virtual void OnApplicationQuit() {}
+  // The application was paused or resumed, lost or regained focus; passed on by the container.
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
 };
 
 }  // namespace GameCore::Services

@@ -26,6 +26,14 @@ void ServicesContainer::OnCreated() {
   for (const engine::Handle<AService>& service : _services) service.Get().Init();
 }
 
+void ServicesContainer::OnApplicationPaused(bool paused) {
+  for (const engine::Handle<AService>& service : _services) service.Get().OnApplicationPause(paused);
+}
+
+void ServicesContainer::OnApplicationFocused(bool focused) {
+  for (const engine::Handle<AService>& service : _services) service.Get().OnApplicationFocus(focused);
+}
+
 void ServicesContainer::OnApplicationQuitting() {
   for (const engine::Handle<AService>& service : _services) service.Get().OnApplicationQuit();
 }

@@ -1,7 +1,8 @@
 // The application's services, created once per run before the game scene. When created it
 // becomes the world's instance, marks its object to survive scene loads, registers every
 // listed service under its exact type and initialises them, all in list order. Services run
-// their routines on this container, since an asset cannot host one.
+// their routines on this container, since an asset cannot host one, and get the application's
+// pause, focus and quit events through it, in list order.
 #pragma once
 
 #include <typeindex>
@@ -40,6 +41,8 @@ class ServicesContainer : public engine::Component {
   std::vector<engine::Handle<AService>>& Services() { return _services; }
 
   void OnCreated() override;
+  void OnApplicationPaused(bool paused) override;
+  void OnApplicationFocused(bool focused) override;
   void OnApplicationQuitting() override;
 
  private:

@@ -1,0 +1,199 @@
+// A small content pack of the analytics start-up, written from inline JSON: the start-up scene
+// carries the services container with the analytics service and, on the same surviving object,
+// the analytics facade; the game scene holds a chunk spawner whose track is always the starter
+// (2 lines), chunk 7 (3 lines), chunk 9 (4 lines) and the finish. So lines 0 to 4 lie on chunk 7,
+// lines 5 to 8 on chunk 9, and line 9 on the finish (-1). The racer hops one line a jump.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/content_library.h"
+#include "engine/content/type_builder.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "game/analytics_ads/analytics_proxy_service.h"
+#include "game/analytics_ads/outside_services.h"
+#include "game/core/controllers/controllers_core.h"
+#include "game/core/variables/float_variable.h"
+#include "game/core/variables/int_variable.h"
+#include "game/game_types.h"
+#include "game/players/jumping/jumpable.h"
+#include "game/players/jumping/player_identity.h"
+#include "game/track/chunks/chunk_spawner.h"
+#include "sdk/ads/ad_callbacks.h"
+#include "sdk/social/app_event_sink.h"
+#include "sdk/social/local_social_sdk.h"
+#include "tests/game/analytics_ads/temp_content.h"
+
+namespace hop_test {
+
+inline void WriteAnalyticsPack(const TempDirectory& pack) {
+  pack.Write("manifest.json", R"({"scenes": ["scenes/boot", "scenes/game"]})");
+  pack.Write("variables/round_start_time.json", R"({"type": "FloatVariable", "fields": {"_value": 0}})");
+  pack.Write("variables/current_level.json", R"({"type": "IntVariable", "fields": {"_value": 0}})");
+  pack.Write("variables/actual_player_id.json", R"({"type": "IntVariable", "fields": {"_value": 0}})");
+  pack.Write("services/analytics.json", R"({
+    "type": "AnalyticsProxyService",
+    "fields": {
+      "_roundStartTime": {"UseReference": true, "Variable": "@variables/round_start_time"},
+      "_currentLevel": {"UseReference": true, "Variable": "@variables/current_level"},
+      "_actualPlayerID": {"UseReference": true, "Variable": "@variables/actual_player_id"}
+    }
+  })");
+  pack.Write("scenes/boot.json", R"({
+    "objects": [{
+      "name": "Services",
+      "components": [
+        {"type": "ServicesContainer", "fields": {"_services": ["@services/analytics"]}},
+        {"type": "VantorAdsAnalytics"}
+      ]
+    }]
+  })");
+  pack.Write("scenes/game.json", R"({
+    "objects": [
+      {"name": "StartPoint"},
+      {
+        "name": "Controllers",
+        "components": [{
+          "type": "ChunkSpawner",
+          "fields": {"_startSpawnPoint": "#StartPoint", "_collection": "@chunks/collection", "_currentLevel": {"Constant": 0}}
+        }]
+      },
+      {"name": "Core", "components": [{"type": "ControllersCore", "fields": {"_controllers": ["#Controllers:ChunkSpawner"]}}]}
+    ]
+  })");
+  pack.Write("chunks/collection.json", R"({
+    "type": "ChunkCollection",
+    "fields": {
+      "_starterChunk": "@chunks/starter", "_endChunk": "@chunks/finish",
+      "_minLines": 7, "_maxLines": 8, "_afterLevelBorderOffset": 0,
+      "_difficultyCurve": [{"time": 0, "value": 0}, {"time": 1, "value": 0}], "_maxPlayerLevel": 10
+    }
+  })");
+  const auto chunk = [&](const std::string& name, int id, int lines, const std::string& next) {
+    pack.Write("chunks/" + name + ".json", R"({"type": "ChunkData", "fields": {"id": )" + std::to_string(id) +
+                                               R"(, "_lines": )" + std::to_string(lines) +
+                                               R"(, "_chunkPrefab": "templates/chunks/)" + name +
+                                               R"(", "_nextChunks": [{"Chunk": "@chunks/)" + next +
+                                               R"(", "SpawnProbability": 1}]}})");
+    pack.Write("templates/chunks/" + name + ".json",
+               R"({"root": {"name": ")" + name +
+                   R"(", "components": [{"type": "ChunkPrefab", "fields": {"_endPoint": "#End"}}], "children": [{"name": "End", "position": [0, 0, )" +
+                   std::to_string(lines) + "]}]}}");
+  };
+  chunk("starter", 1, 2, "seven");
+  chunk("seven", 7, 3, "nine");
+  chunk("nine", 9, 4, "seven");
+  chunk("finish", 100, 2, "seven");
+  pack.Write("templates/racer.json", R"({
+    "root": {
+      "name": "Racer",
+      "components": [{"type": "BaseObject", "fields": {"_components": ["#Body:PlayerIdentity", "#Body:Jumpable"]}}],
+      "children": [{
+        "name": "Body",
+        "components": [
+          {"type": "BoxCollider"},
+          {"type": "PlayerIdentity", "fields": {"_playerID": {"Constant": 0}, "_canMove": {"Constant": true}}},
+          {"type": "Jumpable", "fields": {
+            "_jumpDuration": {"Constant": 0.5}, "_jumpDistance": {"Constant": 1}, "_jumpPower": {"Constant": 0.5},
+            "_canJump": {"Constant": true}, "_collider": "#Body:BoxCollider"}}
+        ]
+      }]
+    }
+  })");
+  // A racer without a jump: it has no line to report.
+  pack.Write("templates/statue.json", R"({
+    "root": {
+      "name": "Statue",
+      "components": [{"type": "BaseObject", "fields": {"_components": ["#Body:PlayerIdentity"]}}],
+      "children": [{"name": "Body", "components": [{"type": "PlayerIdentity", "fields": {"_playerID": {"Constant": 0}}}]}]
+    }
+  })");
+}
+
+// The pack loaded in a world with the social SDK (events into `sink`) and the ad callbacks
+// installed. Time steps by a quarter second, so game times add up exactly.
+class AnalyticsPackWorld {
+ public:
+  static constexpr float kStep = 0.25f;
+
+  explicit AnalyticsPackWorld(std::shared_ptr<sdk::AppEventSink> sink, int socialInitFrames = 1)
+      : social(world, std::move(sink), socialInitFrames) {
+    WriteAnalyticsPack(pack);
+    world.Log().AddSink(log);
+    GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
+    outside.social = &social;
+    outside.ads = &ads;
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, pack.Path());
+    library = content.get();
+    world.SetContent(std::move(content));
+    EXPECT_TRUE(library->LoadManifest());
+  }
+
+  // Builds the start-up scene; `frames` more frames let the social SDK finish and the game
+  // scene load.
+  void StartUp(int frames) {
+    world.Scenes().LoadScene(0);
+    world.Run(1 + frames, kStep);
+  }
+  GameLogic::Controllers::ChunkSpawner& Spawner() {
+    auto* core = GameCore::Controllers::ControllersCore::Instance(world);
+    EXPECT_NE(core, nullptr) << "the game scene is not loaded";
+    return *core->Controller<GameLogic::Controllers::ChunkSpawner>();
+  }
+  GameLogic::Services::Analytics::AnalyticsProxyService& Service() {
+    return *library->FindAsset<GameLogic::Services::Analytics::AnalyticsProxyService>("services/analytics");
+  }
+  GameCore::Variables::IntVariable& Level() {
+    return *library->FindAsset<GameCore::Variables::IntVariable>("variables/current_level");
+  }
+  GameCore::Variables::FloatVariable& RoundStartTime() {
+    return *library->FindAsset<GameCore::Variables::FloatVariable>("variables/round_start_time");
+  }
+  // A racer of the template `name` with the id `playerID`.
+  GameLogic::Components::PlayerIdentity& Racer(const std::string& name, int playerID) {
+    const engine::Template* tmpl = library->FindTemplate("templates/" + name);
+    if (!tmpl) throw std::logic_error("the racer template " + name + " does not load: " + Problems());
+    engine::SceneObject& racer = library->Instantiate(*tmpl);
+    auto* identity = racer.GetComponentInChildren<GameLogic::Components::PlayerIdentity>();
+    identity->PlayerID().Constant = playerID;
+    return *identity;
+  }
+  std::string Problems() const {
+    std::string text;
+    for (const engine::ContentError& problem : library->Problems()) text += "\n" + problem.Line();
+    return text;
+  }
+  // `count` jumps, each given the time to allow the next.
+  void Hop(GameLogic::Components::PlayerIdentity& racer, int count) {
+    auto* jumpable = racer.Object().GetComponent<GameLogic::Components::Jumpable>();
+    for (int i = 0; i < count; ++i) {
+      jumpable->Jump();
+      world.Run(2, kStep);
+    }
+  }
+  void StartRound() { RoundStartTime().SetValue(static_cast<float>(world.Time().GameTime())); }
+
+  TempDirectory pack{"analytics_pack"};
+  engine::TypeRegistry types = [] {
+    engine::TypeRegistry registry;
+    RegisterGameTypes(registry);
+    // The racer's collider, for as long as no registration of the engine's own types adds it.
+    if (!registry.Of<engine::Collider>()) {
+      registry.Add<engine::Collider>("Collider", "Engine.Physics");
+      registry.Add<engine::BoxCollider>("BoxCollider", "Engine.Physics").Base<engine::Collider>();
+    }
+    return registry;
+  }();
+  sdk::AdCallbacks ads;  // outlives the service subscribed to it
+  engine::World world{engine::WorldOptions{.types = &types}};
+  std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+  sdk::LocalSocialSdk social;
+  engine::ContentLibrary* library = nullptr;
+};
+
+}  // namespace hop_test
