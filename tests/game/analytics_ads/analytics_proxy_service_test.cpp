@@ -208,14 +208,16 @@ TEST(AnalyticsProxyService, AnOpponentsDeathSendsNothing) {
   EXPECT_EQ(sink->Count("PlayerDeath"), 1);
 }
 
-// A social SDK whose log is out of order.
+// A social SDK whose log is out of order; an outside library may throw anything at all.
+template <bool StdException>
 class FailingSocialSdk final : public sdk::SocialSdk {
  public:
   bool IsInitialized() const override { return true; }
   void Init(std::function<void()>) override {}
   void ActivateApp() override {}
   void LogAppEvent(std::string_view, float, const sdk::AppEventParameters&) override {
-    throw std::runtime_error("social SDK: the event log is unavailable");
+    if (StdException) throw std::runtime_error("social SDK: the event log is unavailable");
+    throw 503;
   }
 };
 
@@ -246,10 +248,16 @@ TEST(AnalyticsProxyService, EveryEntryPointLogsAFailureInsteadOfThrowing) {
        [](AnalyticsPackWorld& pack) { pack.Service().OnCompleteLevel(); }, "the reference is not set"},
       {"a failing social SDK",
        [](AnalyticsPackWorld& pack) {
-         static FailingSocialSdk failing;
+         static FailingSocialSdk<true> failing;
          GameLogic::OutsideServices::Of(pack.world).social = &failing;
        },
        OnStart, "social SDK: the event log is unavailable"},
+      {"a social SDK throwing something else",
+       [](AnalyticsPackWorld& pack) {
+         static FailingSocialSdk<false> failing;
+         GameLogic::OutsideServices::Of(pack.world).social = &failing;
+       },
+       OnStart, "not a std::exception"},
       {"a racer without a jump", Nothing,
        [](AnalyticsPackWorld& pack) { pack.Service().OnPlayerDeath(pack.Racer("statue", 0), DeathType::obstacle); },
        "has no Jumpable"},
