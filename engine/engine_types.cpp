@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/render_types.h"
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   BoxCollider::Register(types);
   SphereCollider::Register(types);
   RegisterRenderAndAnimationTypes(types);
+  RegisterAudioTypes(types);
 }
 
 }  // namespace engine

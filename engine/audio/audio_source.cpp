@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
+#include "engine/content/type_builder.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
 namespace engine {
+
+void AudioSource::Register(TypeRegistry& types) {
+  types.Add<AudioSource>("AudioSource", "Engine.Audio")
+      .Field("clip", &AudioSource::clip_, "the sound file it plays, such as \"@sounds/jump.ogg\"")
+      .Field("loop", &AudioSource::loop_, "plays the clip again from its start when it ends")
+      .Field("volume", &AudioSource::volume_, "its own volume, 0 to 1", 0.0f, 1.0f)
+      .Field("outputGroup", &AudioSource::outputGroup_,
+             "the mixer group it plays into, such as \"@mixers/game:Music\"; none: heard at its own volume");
+}
 
 void AudioSource::SetClip(AudioClip* clip) {
   if (clip == Clip()) return;

@@ -14,8 +14,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AudioSource : public Component {
  public:
+  static void Register(TypeRegistry& types);
+
   AudioClip* Clip() const { return clip_.Lock(); }
   // A new clip stops the one playing.
   void SetClip(AudioClip* clip);

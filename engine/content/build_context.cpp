@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/content/content_file.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_path.h"
@@ -22,6 +23,11 @@ const TypeInfo* BuildContext::ResolveAsset(std::string_view path, const TypeInfo
   ContentFile& file = library_.File(std::string(path));
   *asset = &library_.BuildAsset(file);
   return file.assetType;
+}
+
+AudioMixerGroup* BuildContext::ResolveMixerGroup(std::string_view mixerPath, std::string_view group) {
+  auto& mixer = static_cast<AudioMixer&>(library_.BuildAsset(library_.File(std::string(mixerPath))));
+  return mixer.FindGroup(group);
 }
 
 const Template* BuildContext::ResolveTemplate(std::string_view path) {

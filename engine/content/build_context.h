@@ -24,6 +24,7 @@ class BuildContext : public ReadContext {
   // Building follows a clean check, so a problem here is the loader's own fault.
   void Error(std::string reason) override;
   const TypeInfo* ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) override;
+  AudioMixerGroup* ResolveMixerGroup(std::string_view mixerPath, std::string_view group) override;
   const Template* ResolveTemplate(std::string_view path) override;
   void ResolveInTree(std::string_view objectPath, const TypeInfo* component, bool anyComponent,
                      std::function<void(Trackable&)> assign) override;

@@ -1,5 +1,7 @@
 #include "engine/content/check_context.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/content/content_file.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_path.h"
@@ -18,6 +20,11 @@ void CheckContext::ErrorAt(const std::vector<std::string>& path, std::string rea
 
 const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) {
   *asset = nullptr;
+  if (expected && expected == Types().Of<AudioClip>() && !IsSoundPath(path)) {
+    Error("expected a sound file with its extension, such as \"@sounds/jump.ogg\", got \"@" + std::string(path) +
+          "\"");
+    return nullptr;
+  }
   ContentFile* target = library_.Refer(path, FileKind::Asset, CheckWhen::Now, file_, JsonPath(Path()));
   if (!target) return nullptr;
   if (!target->assetType) {
@@ -30,6 +37,24 @@ const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo
     return nullptr;
   }
   return target->assetType;
+}
+
+AudioMixerGroup* CheckContext::ResolveMixerGroup(std::string_view mixerPath, std::string_view group) {
+  const TypeInfo* mixerType = Types().Of<AudioMixer>();
+  if (!mixerType) {
+    Error("the type AudioMixer is not registered");
+    return nullptr;
+  }
+  Asset* unused = nullptr;
+  if (!ResolveAsset(mixerPath, mixerType, &unused)) return nullptr;
+  ContentFile& file = library_.File(std::string(mixerPath));
+  if (file.status != FileStatus::Ok) return nullptr;  // its problems fail this file through the reference
+  const auto& mixer = static_cast<const AudioMixer&>(library_.BuildAsset(file));
+  if (AudioMixerGroup* found = mixer.FindGroup(group)) return found;
+  std::string names;
+  for (const auto& g : mixer.Groups()) names += (names.empty() ? "" : ", ") + g->Name();
+  Error("the mixer \"" + file.path + "\" has no group \"" + std::string(group) + "\" (it has " + names + ")");
+  return nullptr;
 }
 
 const Template* CheckContext::ResolveTemplate(std::string_view path) {

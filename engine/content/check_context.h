@@ -18,6 +18,7 @@ class CheckContext : public ReadContext {
 
   void Error(std::string reason) override;
   const TypeInfo* ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) override;
+  AudioMixerGroup* ResolveMixerGroup(std::string_view mixerPath, std::string_view group) override;
   const Template* ResolveTemplate(std::string_view path) override;
   // Data assets live outside every scene, so they cannot point into one.
   void ResolveInTree(std::string_view objectPath, const TypeInfo* component, bool anyComponent,

@@ -23,6 +23,7 @@ enum class FileKind {
   Template,  // {"root": {...}}
   Scene,     // {"objects": [...]}
   Manifest,  // manifest.json: {"scenes": [...]}
+  Sound,     // a WAV or Ogg Vorbis file, decoded when opened: a data asset of type AudioClip
 };
 const char* FileKindName(FileKind kind);
 
@@ -32,7 +33,7 @@ enum class FileStatus { Unchecked, Checking, Ok, Failed };
 
 struct ContentFile {
   std::string path;      // content path without extension
-  std::string fileName;  // path + ".json", as problems name it
+  std::string fileName;  // path + ".json" (a sound file: path), as problems name it
   FileKind kind = FileKind::Missing;
   FileStatus status = FileStatus::Unchecked;
   std::vector<ContentError> errors;

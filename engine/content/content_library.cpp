@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/asset.h"
 #include "engine/content/build_context.h"
 #include "engine/content/check_context.h"
@@ -36,6 +38,7 @@ const char* FileKindName(FileKind kind) {
     case FileKind::Template: return "template";
     case FileKind::Scene: return "scene";
     case FileKind::Manifest: return "manifest";
+    case FileKind::Sound: return "sound file";
   }
   return "file";
 }
@@ -52,6 +55,11 @@ std::string WithArticle(const char* noun) {
 
 // The scene name of a content path: its last segment.
 std::string SceneName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// A sound file is a data asset whose file is the sound itself.
+bool Fits(FileKind kind, FileKind wanted) {
+  return kind == wanted || (wanted == FileKind::Asset && kind == FileKind::Sound);
+}
 
 }  // namespace
 
@@ -71,7 +79,7 @@ ContentFile& ContentLibrary::File(const std::string& path) {
   if (!slot) {
     slot = std::make_unique<ContentFile>();
     slot->path = path;
-    slot->fileName = path + ".json";
+    slot->fileName = ContentFileName(path);
     Open(*slot);
   }
   return *slot;
@@ -91,6 +99,7 @@ void ContentLibrary::Open(ContentFile& file) {
   }
   if (!InsideDirectory(directory_, where)) return problem("the file leaves the content directory (through a link)");
   if (!fs::is_regular_file(fs::status(where, ec))) return problem("not a readable file");
+  if (IsSoundPath(file.path)) return OpenSound(file, where);
   std::ifstream in(where, std::ios::binary);
   std::string text;
   try {
@@ -117,10 +126,34 @@ void ContentLibrary::Open(ContentFile& file) {
   else file.kind = FileKind::Other;
   if (file.kind == FileKind::Asset && doc["type"].is_string()) {
     const TypeInfo* type = types_.Find(doc["type"].get_ref<const std::string&>());
-    if (type && type->kind == TypeKind::Asset && type->createAsset) file.assetType = type;
+    if (type && type->kind == TypeKind::Asset && (type->createAsset || type->build)) file.assetType = type;
   }
   if (file.kind == FileKind::Template || file.kind == FileKind::Scene) file.tree = std::make_unique<Template>(file.path);
   file.document = std::make_shared<const Json>(std::move(doc));
+}
+
+void ContentLibrary::OpenSound(ContentFile& file, const fs::path& where) {
+  auto problem = [&](std::string reason) {
+    file.kind = FileKind::Broken;
+    file.errors.push_back({file.fileName, "/", std::move(reason)});
+  };
+  const TypeInfo* type = types_.Of<AudioClip>();
+  if (!type) return problem("the type AudioClip is not registered, so sound files cannot be used");
+  std::unique_ptr<AudioClip> clip;
+  try {
+    clip = AudioClip::FromFile(where);
+  } catch (const AudioClipError& e) {
+    // The decoder names the file by its full path; the problem line names it already.
+    std::string reason = e.what();
+    const std::string prefix = where.string() + ": ";
+    if (reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
+    return problem(std::move(reason));
+  }
+  clip->SetPath(file.path);
+  clip->SetWorld(world_);
+  file.kind = FileKind::Sound;
+  file.assetType = type;
+  file.asset = std::move(clip);
 }
 
 ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWhen when, ContentFile& from,
@@ -133,12 +166,13 @@ ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWh
   if (std::string why = ContentPathProblem(path); !why.empty()) return fail(why);
   ContentFile& file = File(std::string(path));
   if (file.kind == FileKind::Missing)
-    return fail("dangling reference: there is no " + std::string(FileKindName(kind)) + " " + file.fileName);
+    return fail("dangling reference: there is no " +
+                std::string(FileKindName(IsSoundPath(file.path) ? FileKind::Sound : kind)) + " " + file.fileName);
   if (file.kind == FileKind::Broken) {
     Check(file);  // reports why
     return fail(file.fileName + " cannot be used: it has problems");
   }
-  if (file.kind != kind)
+  if (!Fits(file.kind, kind))
     return fail("\"" + file.path + "\" is " + WithArticle(FileKindName(file.kind)) + ", not " + wanted);
   if (when == CheckWhen::Never) return &file;
   if (&file != &from) edges_.push_back({&from, &file, location});
@@ -160,7 +194,8 @@ void ContentLibrary::Check(ContentFile& file) {
     case FileKind::Manifest: CheckManifest(file); break;
     case FileKind::Missing:
     case FileKind::Broken:
-    case FileKind::Other: break;
+    case FileKind::Other:
+    case FileKind::Sound: break;  // decoded when opened
   }
   file.status = file.errors.empty() ? FileStatus::Ok : FileStatus::Failed;
   if (--checking_ == 0) Settle();
@@ -181,9 +216,27 @@ void ContentLibrary::CheckAsset(ContentFile& file) {
     if (!type.is_string()) ctx.Error("expected a type name, got " + DescribeJson(type));
     else if (!info) ctx.Error("unknown type \"" + type.get<std::string>() + "\"");
     else if (info->kind != TypeKind::Asset) ctx.Error(info->name + " is not a data asset type");
-    else if (!info->createAsset) ctx.Error(info->name + " is abstract; name a concrete data asset type");
+    else if (info == types_.Of<AudioClip>())
+      ctx.Error("AudioClip assets are sound files; refer to one as \"@sounds/jump.ogg\"");
+    else if (!info->createAsset && !info->build) ctx.Error(info->name + " is abstract; name a concrete data asset type");
   }
-  if (file.assetType && doc.contains("fields")) {
+  if (!file.assetType) return;
+  if (const TypeInfo* description = file.assetType->description) {
+    // The asset is made from the whole description, so it is tried out on a scratch copy.
+    const size_t before = file.errors.size();
+    const auto scratch = description->makeDefault();
+    std::optional<PathScope> at;
+    if (doc.contains("fields")) {
+      at.emplace(ctx, "fields");
+      ReadFields(*description, scratch.get(), doc["fields"], ctx);
+    }
+    if (file.errors.size() != before) return;
+    try {
+      file.assetType->build(scratch.get());
+    } catch (const std::exception& e) {
+      ctx.Error(e.what());
+    }
+  } else if (doc.contains("fields")) {
     PathScope at(ctx, "fields");
     ReadFields(*file.assetType, nullptr, doc["fields"], ctx);
   }
@@ -281,7 +334,7 @@ ContentFile* ContentLibrary::Load(std::string_view path, FileKind kind) {
     Check(file);  // reports the file's own problems
     return nullptr;
   }
-  if (file.kind != kind) {
+  if (!Fits(file.kind, kind)) {
     AddProblem({file.fileName, "/",
                 file.kind == FileKind::Missing
                     ? std::string("there is no such ") + FileKindName(kind)
@@ -302,16 +355,27 @@ Asset* ContentLibrary::FindAsset(std::string_view path) {
 }
 
 Asset& ContentLibrary::BuildAsset(ContentFile& file) {
-  if (file.asset) return *file.asset;  // loaded, or being loaded by a cycle of references
-  file.asset = file.assetType->createAsset();
-  Asset& asset = *file.asset;
-  asset.SetPath(file.path);
-  asset.SetWorld(world_);
+  if (file.asset) return *file.asset;  // loaded (sound files when opened), or being loaded by a cycle of references
   const Json& doc = *file.document;
-  if (doc.contains("fields")) {
-    BuildContext ctx(*this);
-    ReadFields(*file.assetType, file.assetType->fromTrackable(asset), doc["fields"], ctx);
+  if (const TypeInfo* description = file.assetType->description) {
+    const auto filled = description->makeDefault();
+    if (doc.contains("fields")) {
+      BuildContext ctx(*this);
+      ReadFields(*description, filled.get(), doc["fields"], ctx);
+    }
+    file.asset = file.assetType->build(filled.get());  // the check built it once already
+    file.asset->SetPath(file.path);
+    file.asset->SetWorld(world_);
+  } else {
+    file.asset = file.assetType->createAsset();
+    file.asset->SetPath(file.path);
+    file.asset->SetWorld(world_);
+    if (doc.contains("fields")) {
+      BuildContext ctx(*this);
+      ReadFields(*file.assetType, file.assetType->fromTrackable(*file.asset), doc["fields"], ctx);
+    }
   }
+  Asset& asset = *file.asset;
   try {
     asset.OnAfterLoad();
   } catch (const std::exception& e) {
@@ -389,9 +453,20 @@ std::vector<ContentError> ContentLibrary::ValidatePack() {
   for (fs::recursive_directory_iterator it(directory_, fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
     const fs::path& p = it->path();
-    if (p.extension() != ".json" || it->is_directory(ec)) continue;
+    if (it->is_directory(ec)) continue;
     std::string rel = p.lexically_relative(directory_).generic_string();
-    paths.push_back(rel.substr(0, rel.size() - 5));
+    if (IsSoundPath(rel)) {
+      paths.push_back(std::move(rel));
+    } else if (p.extension() == ".json") {
+      rel.resize(rel.size() - 5);
+      // Such a path names the sound file instead, so nothing can refer to this file.
+      if (IsSoundPath(rel))
+        out.push_back({rel + ".json", "/",
+                       "the name ends like a sound file's, so \"@" + rel + "\" names the sound " + rel +
+                           "; rename the file"});
+      else
+        paths.push_back(std::move(rel));
+    }
   }
   if (ec) out.push_back({directory_.generic_string(), "/", "cannot list the content directory: " + ec.message()});
   std::sort(paths.begin(), paths.end());
@@ -404,8 +479,9 @@ std::vector<ContentError> ContentLibrary::ValidatePack() {
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     const auto [it, added] = folded.emplace(key, path);
     if (!added)
-      caseClashes.push_back({path + ".json", "/",
-                             "duplicate name: the same path as " + it->second + ".json apart from letter case"});
+      caseClashes.push_back({ContentFileName(path), "/",
+                             "duplicate name: the same path as " + ContentFileName(it->second) +
+                                 " apart from letter case"});
   }
   for (const std::string& path : paths) {
     if (!ContentPathProblem(path).empty()) continue;  // a name no reference could reach

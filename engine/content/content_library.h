@@ -87,6 +87,8 @@ class ContentLibrary {
   ContentFile* Refer(std::string_view path, FileKind kind, CheckWhen when, ContentFile& from,
                      const std::string& location);
   void Open(ContentFile& file);
+  // Decodes a sound file, opened by Open once it is known to be a regular file inside the directory.
+  void OpenSound(ContentFile& file, const std::filesystem::path& where);
   void CheckManifest(ContentFile& file);
   void Check(ContentFile& file);
   void CheckAsset(ContentFile& file);

@@ -36,6 +36,12 @@ bool InsideDirectory(const std::filesystem::path& directory, const std::filesyst
   return true;
 }
 
+bool IsSoundPath(std::string_view path) { return path.ends_with(".wav") || path.ends_with(".ogg"); }
+
+std::string ContentFileName(std::string_view path) {
+  return IsSoundPath(path) ? std::string(path) : std::string(path) + ".json";
+}
+
 std::string JsonPath(const std::vector<std::string>& segments) {
   if (segments.empty()) return "/";
   std::string out;

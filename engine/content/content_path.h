@@ -13,6 +13,11 @@ namespace engine {
 std::string ContentPathProblem(std::string_view path);
 // True when `file` (after following links) lies inside `directory` (already canonical).
 bool InsideDirectory(const std::filesystem::path& directory, const std::filesystem::path& file);
+// True for the path of a sound file: one ending in ".wav" or ".ogg" (lower case). Sound files
+// are data assets whose file is the sound itself, so their paths keep the extension.
+bool IsSoundPath(std::string_view path);
+// The file a content path names: "variables/level" → "variables/level.json"; a sound path as it is.
+std::string ContentFileName(std::string_view path);
 // A JSON path such as "/root/children/0/name" from its segments; "/" for none.
 std::string JsonPath(const std::vector<std::string>& segments);
 

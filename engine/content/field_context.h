@@ -11,6 +11,7 @@
 namespace engine {
 
 class Asset;
+class AudioMixerGroup;
 class ContentLibrary;
 class Template;
 class Trackable;
@@ -33,6 +34,9 @@ class ReadContext {
   // it cannot be used; `expected` (nullptr: any asset) is the type the holder needs. When
   // building, `*asset` receives the loaded asset.
   virtual const TypeInfo* ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) = 0;
+  // The group named `group` of the mixer asset at `mixerPath`, or nullptr after recording why
+  // it cannot be used. Checking loads the mixer to see its groups (a mixer refers to nothing).
+  virtual AudioMixerGroup* ResolveMixerGroup(std::string_view mixerPath, std::string_view group) = 0;
   // A template by content path, or nullptr after recording why it cannot be used.
   virtual const Template* ResolveTemplate(std::string_view path) = 0;
   // An object ("Canvas/RoundScreen") of the scene or template being read. With `component`

@@ -37,6 +37,8 @@ struct FieldInfo {
   const ValueOps* ops = nullptr;
   // Address of the member in `object`, which points at the declaring registered type.
   std::function<void*(void* object)> member;
+  // Set for fields with a range: why a value read from content is refused, empty when it fits.
+  std::function<std::string(const void* value)> check;
 };
 
 }  // namespace engine

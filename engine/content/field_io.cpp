@@ -61,12 +61,12 @@ void ReadFields(const TypeInfo& type, void* object, const Json& fields, ReadCont
       ctx.Error("unknown field \"" + key + "\" of " + type.name);
       continue;
     }
-    if (owner) {
-      field->ops->read(field->member(owner), value, ctx);
-    } else {
-      const auto scratch = field->ops->make();
-      field->ops->read(scratch.get(), value, ctx);
-    }
+    const auto scratch = owner ? nullptr : field->ops->make();
+    void* target = owner ? field->member(owner) : scratch.get();
+    field->ops->read(target, value, ctx);
+    // A value that could not be read keeps its default, which is in range.
+    if (field->check)
+      if (std::string why = field->check(target); !why.empty()) ctx.Error(std::move(why));
   }
 }
 

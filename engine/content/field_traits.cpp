@@ -509,4 +509,25 @@ void ReadRecord(const TypeInfo* type, const std::string& cppName, void* record, 
 
 std::string RegisteredName(const TypeInfo* type, const char* fallback) { return type ? type->name : fallback; }
 
+std::string OutsideRange(double value, double min, double max) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%g is not between %g and %g", value, min, max);
+  return text;
+}
+
+void ReadMixerGroup(Handle<AudioMixerGroup>& group, const Json& in, ReadContext& ctx) {
+  group.Reset();
+  if (in.is_null()) return;
+  const std::string* text = in.is_string() ? &in.get_ref<const std::string&>() : nullptr;
+  // Content paths hold no ':', so the first one ends the mixer's path.
+  const size_t colon = text ? text->find(':') : std::string::npos;
+  if (!text || text->size() < 2 || (*text)[0] != '@' || colon == std::string::npos || colon + 1 == text->size()) {
+    ctx.Error("expected \"@mixer/path:Group\" of a mixer group, got " +
+              (text ? "\"" + *text + "\"" : DescribeJson(in)));
+    return;
+  }
+  const std::string_view ref(*text);
+  if (AudioMixerGroup* found = ctx.ResolveMixerGroup(ref.substr(1, colon - 1), ref.substr(colon + 1))) group = found;
+}
+
 }  // namespace engine::field_io

@@ -1,8 +1,9 @@
 // How each designer field value type is read from content, written, copied and described.
 // FieldTraits<M> covers: bool, int, float, std::string, Vec2/Vec3/Vec4, Quat, Color, Curve,
 // LayerMask, TemplateRef, registered enums, std::vector<X> of any of these, registered records
-// by value, Handle<A> of a data asset, Handle<SceneObject>, Handle<C> of a component, and
-// Event<> / Event<X>. Included by type_builder.h; game code does not use it directly.
+// by value, Handle<A> of a data asset (Handle<AudioClip>: a sound file), Handle<SceneObject>,
+// Handle<C> of a component, Handle<AudioMixerGroup> of a mixer asset, and Event<> / Event<X>.
+// Included by type_builder.h; game code does not use it directly.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_mixer_group.h"
 #include "engine/content/asset.h"
 #include "engine/content/curve.h"
 #include "engine/content/event.h"
@@ -89,6 +91,12 @@ void ReadEnum(const EnumInfo* info, const std::string& cppName, int64_t& v, cons
 void ReadRecord(const TypeInfo* type, const std::string& cppName, void* record, const Json& in, ReadContext& ctx);
 
 std::string RegisteredName(const TypeInfo* type, const char* fallback);
+
+// Why `value` is refused by a field that takes [min, max]: "1.5 is not between 0 and 1".
+std::string OutsideRange(double value, double min, double max);
+
+// "@mixers/game:Music": the group of that name in the mixer asset at that path, or null.
+void ReadMixerGroup(Handle<AudioMixerGroup>& group, const Json& in, ReadContext& ctx);
 
 }  // namespace field_io
 
@@ -244,6 +252,18 @@ struct FieldTraits<Handle<X>> {
     X* source = from.Lock();
     to = source ? Handle<X>(dynamic_cast<X*>(ctx.Remap(source))) : Handle<X>();
   }
+};
+
+// A group of a mixer asset. Written as null, like references into a tree: a group does not
+// know which mixer it belongs to.
+template <>
+struct FieldTraits<Handle<AudioMixerGroup>> {
+  static std::string Describe(const TypeRegistry&) { return "mixer group"; }
+  static void Read(Handle<AudioMixerGroup>& h, const Json& in, ReadContext& ctx) {
+    field_io::ReadMixerGroup(h, in, ctx);
+  }
+  static Json Write(const Handle<AudioMixerGroup>&, const TypeRegistry&) { return Json(); }
+  static void Copy(const Handle<AudioMixerGroup>& from, Handle<AudioMixerGroup>& to, CopyContext&) { to = from; }
 };
 
 template <class... Args>

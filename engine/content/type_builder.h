@@ -54,7 +54,36 @@ class TypeBuilder {
     void* probe = nullptr;
     if (info_.FindField(name, probe)) throw std::logic_error(info_.name + ": field registered twice: " + name);
     info_.fields.push_back({std::move(name), std::move(help), &ValueOpsOf<M>(),
-                            [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); }});
+                            [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); },
+                            nullptr});
+    return *this;
+  }
+
+  // A number field whose content value must lie within [min, max]; others are refused with
+  // the field's JSON path.
+  template <class M, class C>
+    requires std::is_arithmetic_v<M>
+  TypeBuilder& Field(std::string name, M C::*member, std::string help, M min, M max) {
+    Field(std::move(name), member, std::move(help));
+    info_.fields.back().check = [min, max](const void* value) -> std::string {
+      const M v = *static_cast<const M*>(value);
+      if (v >= min && v <= max) return {};
+      return field_io::OutsideRange(static_cast<double>(v), static_cast<double>(min), static_cast<double>(max));
+    };
+    return *this;
+  }
+
+  // A data asset made from the description record R (added before): content gives R's fields,
+  // and `make` builds the asset from them, throwing a std::exception whose what() says why the
+  // description cannot be used. R's fields hold values only, no references.
+  template <class R>
+  TypeBuilder& MadeFrom(std::unique_ptr<T> (*make)(const R&)) {
+    static_assert(std::is_base_of_v<Asset, T>, "only data assets are made from a description");
+    const TypeInfo* record = registry_.template Of<R>();
+    if (!record || record->kind != TypeKind::Record || !record->makeDefault)
+      throw std::logic_error(info_.name + ": its description must be a record type added before it");
+    info_.description = record;
+    info_.build = [make](const void* d) -> std::unique_ptr<Asset> { return make(*static_cast<const R*>(d)); };
     return *this;
   }
 

@@ -69,6 +69,11 @@ struct TypeInfo {
   std::function<Component&(SceneObject&)> addComponent;
   std::function<std::unique_ptr<Asset>()> createAsset;
   std::function<std::shared_ptr<void>()> makeDefault;
+  // Data assets made whole from a description record instead of default-constructed and filled
+  // in (an AudioMixer from its groups and parameters): content gives the record's fields, and
+  // `build` makes the asset from the filled record or throws std::exception saying why not.
+  const TypeInfo* description = nullptr;
+  std::function<std::unique_ptr<Asset>(const void* description)> build;
 
   // This type's method of that name, or the nearest base's.
   const MethodInfo* FindMethod(std::string_view method) const;

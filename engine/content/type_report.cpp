@@ -26,20 +26,22 @@ std::vector<std::string> DescribeTypes(const TypeRegistry& types) {
     line["base"] = type->base ? Json(type->base->name) : Json();
     line["kind"] = TypeKindName(type->kind);
     if (type->abstract) line["abstract"] = true;
+    // An asset made from a description takes the description's fields.
+    const TypeInfo& shown = type->description ? *type->description : *type;
     // Abstract types have no default object, so no defaults.
-    const auto object = type->abstract || !type->makeDefault ? nullptr : type->makeDefault();
-    const Json defaults = object ? WriteFields(*type, object.get(), types) : Json();
+    const auto object = shown.abstract || !shown.makeDefault ? nullptr : shown.makeDefault();
+    const Json defaults = object ? WriteFields(shown, object.get(), types) : Json();
     Json fields = Json::array();
     Json methods = Json::array();
-    for (const TypeInfo* t : BasesFirst(*type)) {
+    for (const TypeInfo* t : BasesFirst(shown))
       for (const FieldInfo& f : t->fields) {
         Json field = {{"name", f.name}, {"type", f.ops->describe(types)}, {"help", f.help}};
         if (object) field["default"] = defaults[f.name];
         fields.push_back(std::move(field));
       }
+    for (const TypeInfo* t : BasesFirst(*type))
       for (const MethodInfo& m : t->methods)
         methods.push_back({{"name", m.name}, {"arg", MethodArgTypeName(m.argType)}});
-    }
     line["fields"] = std::move(fields);
     line["methods"] = std::move(methods);
     lines.push_back(line.dump(-1, ' ', false, Json::error_handler_t::replace));
