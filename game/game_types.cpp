@@ -46,6 +46,7 @@
 #include "game/services/scenes_service.h"
 #include "game/session/session_players_reference.h"
 #include "game/session/session_players_variable.h"
+#include "game/session/session_state_controller.h"
 #include "game/session/spawn_point_reference.h"
 #include "game/session/spawn_point_variable.h"
 #include "game/track/chunks/chunk_collection.h"
@@ -126,4 +127,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::Jumpable::Register(types);
   GameLogic::Components::MouseUpDownListener::Register(types);
   GameLogic::Commands::Jumpable::JumpCommand::Register(types);
+
+  // The session state machine.
+  GameLogic::Controllers::SessionStateController::Register(types);
 }
