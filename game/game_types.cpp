@@ -33,15 +33,6 @@
 #include "game/core/variables/string_variable.h"
 #include "game/core/variables/transform_reference.h"
 #include "game/core/variables/transform_variable.h"
-#include "game/players/followers/camera_followable.h"
-#include "game/players/followers/camera_shaker.h"
-#include "game/players/followers/camera_shaker_reference.h"
-#include "game/players/followers/point_follower.h"
-#include "game/players/followers/z_followable.h"
-#include "game/players/followers/z_follower.h"
-#include "game/players/views/flying_stat_view.h"
-#include "game/players/views/view.h"
-#include "game/players/views/view_data.h"
 #include "game/players/jumping/jump_command.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/mouse_up_down_listener.h"
@@ -53,9 +44,19 @@
 #include "game/services/player_location_service.h"
 #include "game/services/player_profile.h"
 #include "game/services/scenes_service.h"
+#include "game/session/camera_point.h"
+#include "game/session/complete_round_handler.h"
+#include "game/session/complete_round_handler_reference.h"
+#include "game/session/names_list.h"
+#include "game/session/player_killer_reference.h"
+#include "game/session/player_lines_range.h"
+#include "game/session/player_range_tester.h"
+#include "game/session/player_spawner.h"
+#include "game/session/players_killer.h"
 #include "game/session/session_players_reference.h"
 #include "game/session/session_players_variable.h"
 #include "game/session/session_state_controller.h"
+#include "game/session/spawn_point.h"
 #include "game/session/spawn_point_reference.h"
 #include "game/session/spawn_point_variable.h"
 #include "game/track/chunks/chunk_collection.h"
@@ -137,16 +138,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::MouseUpDownListener::Register(types);
   GameLogic::Commands::Jumpable::JumpCommand::Register(types);
 
-  // Followers, views and camera.
-  GameLogic::Components::PointFollower::Register(types);
-  GameLogic::Components::ZFollower::Register(types);
-  GameLogic::Components::ZFollowable::Register(types);
-  GameLogic::Components::CameraFollowable::Register(types);
-  GameLogic::Data::CameraShakerReference::Register(types);
-  GameLogic::Components::CameraShaker::Register(types);
-  GameLogic::Components::FlyingStatView::Register(types);
-  GameLogic::BaseObjectViews::ViewData::Register(types);
-  GameLogic::Components::View::Register(types);
+  // Session players and spawning, round completion and elimination.
+  GameLogic::Data::NamesList::Register(types);
+  GameLogic::Data::PlayerLinesRange::Register(types);
+  GameLogic::Data::CompleteRoundHandlerReference::Register(types);
+  GameLogic::Data::PlayerKillerReference::Register(types);
+  GameLogic::Components::SpawnPoint::Register(types);
+  GameLogic::Components::CameraPoint::Register(types);
+  GameLogic::Components::PlayerRangeTester::Register(types);
+  GameLogic::Controllers::PlayerSpawner::Register(types);
+  GameLogic::Controllers::CompleteRoundHandler::Register(types);
+  GameLogic::Controllers::PlayersKiller::Register(types);
 
   // The session state machine.
   GameLogic::Controllers::SessionStateController::Register(types);
