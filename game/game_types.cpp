@@ -33,6 +33,15 @@
 #include "game/core/variables/string_variable.h"
 #include "game/core/variables/transform_reference.h"
 #include "game/core/variables/transform_variable.h"
+#include "game/players/followers/camera_followable.h"
+#include "game/players/followers/camera_shaker.h"
+#include "game/players/followers/camera_shaker_reference.h"
+#include "game/players/followers/point_follower.h"
+#include "game/players/followers/z_followable.h"
+#include "game/players/followers/z_follower.h"
+#include "game/players/views/flying_stat_view.h"
+#include "game/players/views/view.h"
+#include "game/players/views/view_data.h"
 #include "game/players/jumping/jump_command.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/mouse_up_down_listener.h"
@@ -137,6 +146,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::Jumpable::Register(types);
   GameLogic::Components::MouseUpDownListener::Register(types);
   GameLogic::Commands::Jumpable::JumpCommand::Register(types);
+
+  // Followers, views and camera.
+  GameLogic::Components::PointFollower::Register(types);
+  GameLogic::Components::ZFollower::Register(types);
+  GameLogic::Components::ZFollowable::Register(types);
+  GameLogic::Components::CameraFollowable::Register(types);
+  GameLogic::Data::CameraShakerReference::Register(types);
+  GameLogic::Components::CameraShaker::Register(types);
+  GameLogic::Components::FlyingStatView::Register(types);
+  GameLogic::BaseObjectViews::ViewData::Register(types);
+  GameLogic::Components::View::Register(types);
 
   // Session players and spawning, round completion and elimination.
   GameLogic::Data::NamesList::Register(types);
