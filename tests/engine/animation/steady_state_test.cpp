@@ -2,34 +2,8 @@
 // transitions, triggers and jumps included.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/engine/animation/animation_test_world.h"
-
-// Counts heap allocations while a test asks for it; everything else passes straight through.
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// GCC takes a replacement delete that frees what the replacement new took from malloc for a
-// mismatch once both are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/heap_counter.h"
 
 namespace engine::animation_test {
 namespace {
@@ -64,10 +38,12 @@ TEST_F(AnimationTest, PlayingFramesAllocateNothing) {
   for (int i = 0; i < 40; ++i) frame(i);
   const int hitsBefore = listener->hits;
 
-  allocations = 0;
-  countingAllocations = true;
-  for (int i = 40; i < 240; ++i) frame(i);
-  countingAllocations = false;
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    for (int i = 40; i < 240; ++i) frame(i);
+    allocations = counter.Count();
+  }
 
   EXPECT_EQ(allocations, 0);
   EXPECT_GT(listener->hits, hitsBefore) << "events went on firing";

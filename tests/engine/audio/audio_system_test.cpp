@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
@@ -12,21 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "platform/null/null_audio_output.h"
-
-// Counts allocations made while `g_counting` is set, for the steady-state check below.
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-// Not inlined, so the optimiser does not pair a new expression with the free() inside.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/heap_counter.h"
 
 namespace engine {
 namespace {
@@ -69,11 +53,13 @@ TEST(AudioSystemTest, SteadyPlayingAllocatesNothing) {
     }
   };
   frames(100);
-  g_allocations = 0;
-  g_counting = true;
-  frames(400);
-  g_counting = false;
-  EXPECT_EQ(g_allocations, 0);
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    frames(400);
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0);
   EXPECT_GT(output.PlayingCount(), 0) << "nothing played, so nothing was measured";
 }
 

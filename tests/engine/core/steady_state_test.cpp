@@ -2,34 +2,8 @@
 // (activating, disabling, re-parenting pooled objects) cost no heap allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/world.h"
-
-// Counts heap allocations while a test asks for it; everything else passes straight through.
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// GCC takes a replacement delete that frees what the replacement new took from malloc for a
-// mismatch once both are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/heap_counter.h"
 
 namespace engine {
 namespace {
@@ -86,11 +60,14 @@ TEST(SteadyState, FramesThatActivateDisableAndReparentDoNotAllocate) {
 
   world.Run(12, 1.0f / 60.0f);  // lets every buffer reach its working size
   const Counts before = counts;
-  countingAllocations = true;
-  world.Run(120, 1.0f / 60.0f);
-  countingAllocations = false;
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    world.Run(120, 1.0f / 60.0f);
+    allocations = counter.Count();
+  }
 
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(allocations, 0);
   EXPECT_GE(counts.enabled - before.enabled, 3 * 60) << "the pooled tree was really switched on";
   EXPECT_GE(counts.disabled - before.disabled, 3 * 60);
   EXPECT_GT(counts.updates, before.updates);

@@ -1,26 +1,10 @@
 // Once routines and delayed calls are running, frames cost no heap allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "tests/engine/routines/routine_test_world.h"
-
-// Counts heap allocations while a test asks for it; everything else passes straight through.
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/heap_counter.h"
 
 namespace engine::routine_test {
 namespace {
@@ -65,10 +49,12 @@ TEST(RoutineSteadyState, TickingRunningRoutinesAndRepeatingCallsAllocatesNothing
   w.world.Run(10, kStep);
   const int stepsBefore = steps;
 
-  allocations = 0;
-  countingAllocations = true;
-  w.world.Run(200, kStep);
-  countingAllocations = false;
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    w.world.Run(200, kStep);
+    allocations = counter.Count();
+  }
 
   EXPECT_EQ(allocations, 0);
   EXPECT_GT(steps, stepsBefore + 200 * 9);

@@ -2,41 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "tests/engine/tweens/vec_printing.h"
-
-// Counts heap allocations while a test asks for it; everything else passes straight through.
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// GCC takes a replacement delete that frees what the replacement new took from malloc for a
-// mismatch once both are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/heap_counter.h"
 
 namespace engine {
 namespace {
@@ -443,10 +418,12 @@ TEST(Tweens, TickingDoesNotAllocateOnceRunning) {
     }
   };
   sixSeconds();
-  allocations = 0;
-  countingAllocations = true;
-  sixSeconds();
-  countingAllocations = false;
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    sixSeconds();
+    allocations = counter.Count();
+  }
   EXPECT_EQ(allocations, 0);
   EXPECT_GT(hoppers[0].z, 10.0f);
   EXPECT_LT(volume, 1.0f);

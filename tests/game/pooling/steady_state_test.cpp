@@ -2,34 +2,8 @@
 // allocation: no instantiation, and the lists only move entries within their capacity.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/game/pooling/pool_pack.h"
-
-// Counts heap allocations while a test asks for it; everything else passes straight through.
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// GCC takes a replacement delete that frees what the replacement new took from malloc for a
-// mismatch once both are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/heap_counter.h"
 
 namespace Pelk::Pooling::test {
 namespace {
@@ -51,13 +25,15 @@ TEST_F(PoolPack, AWarmPoolHandsOutAndTakesBackWithoutAllocating) {
   cycle(&holder.GetTransform());
   const int made = LiveProbes();
 
-  countingAllocations = true;
-  allocations = 0;
-  for (int round = 0; round < 3; ++round) {
-    cycle(nullptr);
-    cycle(&holder.GetTransform());
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    for (int round = 0; round < 3; ++round) {
+      cycle(nullptr);
+      cycle(&holder.GetTransform());
+    }
+    allocations = counter.Count();
   }
-  countingAllocations = false;
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(LiveProbes(), made) << "every spawn reused an idle object";
   EXPECT_EQ(objs[0]->ObjectPool()->Size(), kObjects);

@@ -2,35 +2,9 @@
 // the engine's tween pool and call list: taps, jumps, their delayed steps and landings.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "game/core/base_objects/base_object_commands/action_base_object_command.h"
 #include "tests/game/players/jumping/racer_fixture.h"
-
-// Counts heap allocations while a test asks for it; everything else passes straight through.
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// GCC takes a replacement delete that frees what the replacement new took from malloc for a
-// mismatch once both are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/heap_counter.h"
 
 namespace GameLogic::Components {
 namespace {
@@ -55,10 +29,12 @@ TEST(JumpingSteadyState, HoppingOnTapsAllocatesNothing) {
   };
   for (int i = 0; i < 4; ++i) hop();
 
-  countingAllocations = true;
-  allocations = 0;
-  for (int i = 0; i < 12; ++i) hop();
-  countingAllocations = false;
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    for (int i = 0; i < 12; ++i) hop();
+    allocations = counter.Count();
+  }
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(first.jumpable->Jumps(), 16);
   EXPECT_GE(landings, 14);
