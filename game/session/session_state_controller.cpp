@@ -133,9 +133,6 @@ void SessionStateController::ContinueGame() {
 }
 
 void SessionStateController::LinkAdService() {
-  // A second link would leave the first subscriptions behind, calling into this controller
-  // after it is gone.
-  UnLinkAdService();
   sdk::AdCallbacks& ads = OutsideServices::Of(World()).Ads();
   _adSubscriptions = {ads.RewardedVideoAdOpenedEvent.Subscribe([this] { PauseGame(); }),
                       ads.RewardedVideoAdClosedEvent.Subscribe([this] { ContinueGame(); }),

@@ -50,6 +50,7 @@ TEST_F(SessionIntegration, StartUpPreparesTheSessionWithTheLobbyMusic) {
   ASSERT_EQ(game.Table().SessionPlayers().size(), 4u);
   ASSERT_NE(game.Table().SessionPlayers()[0], nullptr);
   EXPECT_EQ(game.Table().SessionPlayers()[0]->Name, "player");
+  EXPECT_EQ(game.Table().SessionPlayers()[0]->countryCode, "DE");  // the locale's answer, filled in place
   EXPECT_EQ(game.Table().LostPlayers().size(), 3u);
   EXPECT_NE(game.Track(), nullptr);
   EXPECT_EQ(game.Player().Object().GetTransform().Position(), engine::Vec3(-4.0f, 0.0f, 0.0f));
@@ -77,7 +78,14 @@ TEST_F(SessionIntegration, AWonSessionRacesEveryRoundAndReloadsWithTheNextLevel)
   EXPECT_EQ(ids.front(), 0);
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3}));
-  for (int id = 0; id < 4; ++id) EXPECT_NE(game.Table().SessionPlayers()[static_cast<size_t>(id)], nullptr) << id;
+  for (int id = 1; id < 4; ++id) {
+    const auto& row = game.Table().SessionPlayers()[static_cast<size_t>(id)];
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_EQ(row->PlayerID, id);
+    const Names names{"Ada", "Bo", "Cy", "Di"};
+    EXPECT_NE(std::find(names.begin(), names.end(), row->Name), names.end()) << row->Name;
+    EXPECT_EQ(row->countryCode.size(), 2u) << row->countryCode;
+  }
 
   game.Controller().SetMovement(true);
   EXPECT_EQ(game.Labels(), 4);
@@ -94,6 +102,8 @@ TEST_F(SessionIntegration, AWonSessionRacesEveryRoundAndReloadsWithTheNextLevel)
     game.TapToFinish();
     EXPECT_EQ(completed.Runs(), round + 1);
     EXPECT_EQ(LostId(round), firstOpponent);
+    EXPECT_EQ(game.Table().LostPlayers()[static_cast<size_t>(round)],
+              game.Table().SessionPlayers()[static_cast<size_t>(firstOpponent)]);  // the very row
     ASSERT_EQ(game.Handler().CompletedPlayers().size(), before.size() - 1);
     EXPECT_EQ(game.Handler().CompletedPlayers().front()->PlayerID().Value(), 0);
     std::vector<int> after = before;
