@@ -5,6 +5,15 @@
 #include "game/analytics_ads/death_type.h"
 #include "game/analytics_ads/vantor_ads_analytics.h"
 #include "game/analytics_ads/vantor_ads_data.h"
+#include "game/audio/audio_controller.h"
+#include "game/audio/audio_manager.h"
+#include "game/audio/audio_object.h"
+#include "game/audio/audio_service.h"
+#include "game/audio/background_sound_controller.h"
+#include "game/audio/proximity_audio_manager.h"
+#include "game/audio/proximity_sound_entry.h"
+#include "game/audio/sound_entry.h"
+#include "game/audio/sound_entry_so.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
@@ -172,4 +181,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
 
   // The session state machine.
   GameLogic::Controllers::SessionStateController::Register(types);
+
+  // Sound manager and game audio.
+  Pelk::Audio::SoundEntry::Register(types);
+  Pelk::Audio::AudioObject::Register(types);
+  Pelk::Audio::AudioManager::Register(types);
+  GameLogic::Audio::ProximitySoundEntry::Register(types);
+  GameLogic::Audio::ProximityAudioManager::Register(types);
+  GameLogic::Services::AudioService::Register(types);
+  GameLogic::Controllers::BackgroundSoundController::Register(types);
+  GameLogic::Controllers::AudioController::Register(types);
+  GameLogic::Data::SoundEntrySO::Register(types);
 }

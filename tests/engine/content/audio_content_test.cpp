@@ -63,6 +63,8 @@ void WriteSounds(TempPack& pack) {
   pack.Write("mixers/game.json", kMixer);
 }
 
+std::string Holder(const std::string& fields) { return R"({"type": "SoundHolder", "fields": )" + fields + "}"; }
+
 std::string SourceTemplate(const std::string& fields) {
   return R"({"root": {"name": "Speaker", "components": [{"type": "AudioSource", "fields": )" + fields + "}]}}";
 }
@@ -122,7 +124,7 @@ TEST_F(AudioContentTest, ASourceGetsItsClipLoopVolumeAndGroupFromContent) {
 }
 
 TEST_F(AudioContentTest, AnOggFileIsAClipToo) {
-  pack.Write("sounds/set.json", R"({"type": "SoundHolder", "fields": {"_clips": ["@sounds/tone.ogg", "@sounds/tone.wav"]}})");
+  pack.Write("sounds/set.json", Holder(R"({"_clips": ["@sounds/tone.ogg", "@sounds/tone.wav"]})"));
   auto* holder = Library().FindAsset<SoundHolder>("sounds/set");
   ASSERT_NE(holder, nullptr) << AllProblems();
   ASSERT_EQ(holder->_clips.size(), 2u);
@@ -185,8 +187,6 @@ struct ProblemCase {
   std::vector<Expected> expected;
 };
 
-std::string Holder(const std::string& fields) { return R"({"type": "SoundHolder", "fields": )" + fields + "}"; }
-
 const ProblemCase kProblems[] = {
     {"NoSuchSound", {{"data/h.json", Holder(R"({"_clip": "@sounds/none.ogg"})")}}, "data/h",
      {{"data/h.json", "/fields/_clip", "dangling reference: there is no sound file sounds/none.ogg"}}},
@@ -214,7 +214,8 @@ const ProblemCase kProblems[] = {
      {{"data/h.json", "/fields/_group", "dangling reference: there is no data asset mixers/none.json"}}},
     {"BrokenRouting",
      {{"data/h.json", Holder(R"({"_group": "@mixers/bad:Music"})")},
-      {"mixers/bad.json", R"({"type": "AudioMixer", "fields": {"groups": [{"name": "Master"}, {"name": "Music", "parent": "Mastr"}]}})"}},
+      {"mixers/bad.json", R"({"type": "AudioMixer", "fields": {"groups": [{"name": "Master"},
+                                                            {"name": "Music", "parent": "Mastr"}]}})"}},
      "data/h",
      {{"data/h.json", "/fields/_group", "\"mixers/bad\" has problems"},
       {"mixers/bad.json", "/fields", "group 'Music': its parent 'Mastr' is not a group defined before it"}}},
