@@ -9,7 +9,7 @@ namespace Pelk::Audio {
 void SoundEntry::Register(engine::TypeRegistry& types) {
   types.Add<SoundEntry>("SoundEntry", "Pelk.Audio")
       .Field("soundClips", &SoundEntry::soundClips, "alternative clips; one is picked at random per play")
-      .Field("volume", &SoundEntry::volume, "source volume", 0.0f, 1.0f)
+      .Field("volume", &SoundEntry::volume, "source volume, 0 to 1", 0.0f, 1.0f)
       .Field("isLoop", &SoundEntry::isLoop, "the clip loops until the sound is stopped")
       .Field("pitch", &SoundEntry::pitch, "kept for designers; playback does not apply it")
       .Field("mixer", &SoundEntry::mixer, "output group; none: the music or effects group, by isMusic")
