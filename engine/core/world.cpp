@@ -226,13 +226,7 @@ void World::DestroyNow(SceneObject& root) {
   for (SceneObject* o : tree) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.destroyed_) continue;
-      routines_.StopHostedBy(c);
-      calls_.CancelAllOf(c);
-      if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
-      c.destroyed_ = true;
-      c.MarkDestroyed();
-      UnregisterComponent(c);
+      if (!c.destroyed_) EndComponent(c);
     }
     o->MarkDestroyed();
   }
@@ -257,16 +251,20 @@ SceneObject* World::FirstLiveChild(SceneObject& object) {
   return nullptr;
 }
 
-void World::DestroyComponentNow(Component& c) {
-  if (c.destroyed_) return;
-  SceneObject& o = *c.owner_;
-  if (c.created_ && c.enabled_ && !o.dormant_ && o.activeInHierarchy_) RunDisabled(c);
+void World::EndComponent(Component& c) {
   routines_.StopHostedBy(c);
   calls_.CancelAllOf(c);
   if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
   c.destroyed_ = true;
   c.MarkDestroyed();
   UnregisterComponent(c);
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  SceneObject& o = *c.owner_;
+  if (c.created_ && c.enabled_ && !o.dormant_ && o.activeInHierarchy_) RunDisabled(c);
+  EndComponent(c);
   std::erase_if(o.components_, [&](const auto& p) { return p.get() == &c; });
 }
 

@@ -140,6 +140,8 @@ class World {
   void DestroyNow(SceneObject& object);
   static SceneObject* FirstLiveChild(SceneObject& object);
   void DestroyComponentNow(Component& c);
+  // Stops its routines and calls, runs its destroyed hook and marks it gone.
+  void EndComponent(Component& c);
   void RunStartPhase();
   void RunUpdatePhase(bool late);
   void EndOfFrame();
