@@ -16,7 +16,12 @@ void PlayerLinesRange::Register(engine::TypeRegistry& types) {
 
 bool PlayerLinesRange::IsInRange(const engine::Vec3& lookPoint) const { return DistanceZ(lookPoint) <= RangeLength(); }
 
-float PlayerLinesRange::Range(const engine::Vec3& lookPoint) const { return 1.0f - DistanceZ(lookPoint) / RangeLength(); }
+float PlayerLinesRange::Range(const engine::Vec3& lookPoint) const {
+  const float length = RangeLength();
+  // A range of no length would divide by zero: it holds the camera point's depth alone.
+  if (length <= 0.0f) return DistanceZ(lookPoint) <= 0.0f ? 1.0f : -1.0f;
+  return 1.0f - DistanceZ(lookPoint) / length;
+}
 
 float PlayerLinesRange::DistanceZ(const engine::Vec3& lookPoint) const {
   return std::abs(lookPoint.z - _cameraPoint.Value().Get().GetTransform().Position().z);

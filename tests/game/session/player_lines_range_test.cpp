@@ -35,6 +35,15 @@ TEST(PlayerLinesRange, MeasuresLinesAlongZFromTheCameraPoint) {
   }
 }
 
+TEST(PlayerLinesRange, ARangeOfNoLengthHoldsOnlyTheCameraDepth) {
+  SessionPack pack;
+  const auto& range = pack.Asset<GameLogic::Data::PlayerLinesRange>("data/zero_lines_range");
+  EXPECT_TRUE(range.IsInRange({0, 0, 5}));
+  EXPECT_EQ(range.Range({0, 0, 5}), 1.0f);
+  EXPECT_FALSE(range.IsInRange({0, 0, 5.5f}));
+  EXPECT_EQ(range.Range({0, 0, 5.5f}), -1.0f);
+}
+
 TEST(PlayerLinesRange, ReadsTheCameraPointWhereItIsNow) {
   SessionPack pack;
   const auto& range = pack.Asset<GameLogic::Data::PlayerLinesRange>("data/lines_range");
