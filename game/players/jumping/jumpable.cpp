@@ -41,6 +41,9 @@ void Jumpable::Init() {
 
 void Jumpable::EnableObject() {
   BaseComponent::EnableObject();
+  // A jump cut short by a knock-out must not re-arm or uncover the next one early.
+  CancelInvoke("Afterjump");
+  CancelInvoke("EnableCollider");
   _canJump.SetValue(true);
   JumpCollider().SetEnabled(true);
   jumps = 0;

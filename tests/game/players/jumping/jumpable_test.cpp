@@ -195,6 +195,26 @@ TEST(Jumpable, AfterARespawnTheFirstJumpLandsOnLineOne) {
   }
 }
 
+TEST(Jumpable, ARespawnDropsTheTimingOfTheJumpItCutShort) {
+  RacerScene s;
+  Racer racer = s.Place("templates/racer", kStart);
+  racer.SetCanMove(true);
+  racer.jumpable->Jump();
+  s.Frames(2);
+
+  // Respawned early in that jump, then off again at once.
+  s.world.Tweens().Kill(*racer.root);
+  racer.base->DisableObject();
+  racer.base->EnableObject();
+  racer.jumpable->Jump();
+
+  // The cut-short jump's own steps would have come due by now; only the new jump's count.
+  s.Frames(kCadenceFrames - 2);
+  EXPECT_FALSE(racer.CanJump()) << "re-armed by the jump the respawn cut short";
+  s.Frames(2);
+  EXPECT_TRUE(racer.CanJump());
+}
+
 TEST(Jumpable, ResetYTakesTheRacerBackToItsLineHeightOnly) {
   RacerScene s;
   Racer racer = s.Place("templates/racer", kStart);
