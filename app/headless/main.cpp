@@ -1,12 +1,14 @@
-// The headless runtime: `play` (the demo, until the window front end exists) and `validate`.
+// The headless runtime: `play` (a session of the game told as text, until the window front end
+// exists) and `validate`.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "app/headless/all_types.h"
-#include "app/headless/demo.h"
+#include "app/headless/play_command.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/type_registry.h"
+#include "platform/storage/user_paths.h"
 
 namespace {
 
@@ -16,13 +18,13 @@ int Usage() {
 }
 
 int Play(int argc, char** argv) {
-  double seconds = 8.0;
+  PlayOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--seconds" && i + 1 < argc) {
       char* end = nullptr;
-      seconds = std::strtod(argv[++i], &end);
-      if (*end != '\0' || !(seconds > 0.0) || seconds > 3600.0) {
+      options.seconds = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(options.seconds > 0.0) || options.seconds > 3600.0) {
         std::fprintf(stderr, "play: --seconds takes a number of seconds from 0 to 3600, not '%s'\n", argv[i]);
         return 2;
       }
@@ -31,7 +33,9 @@ int Play(int argc, char** argv) {
       return Usage();
     }
   }
-  return RunDemo(seconds);
+  engine::TypeRegistry types;
+  RegisterAllTypes(types);
+  return RunPlay(types, platform::ProcessEnvironment(), options);
 }
 
 }  // namespace

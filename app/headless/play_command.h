@@ -1,0 +1,20 @@
+// `play`: a headless session of the game from a content pack, with a scripted human player, told
+// on standard output. It stands in for the window front end, which is not built yet.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/storage/user_paths.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+struct PlayOptions {
+  std::filesystem::path contentDir = "content";
+  double seconds = 20.0;  // of game time
+};
+
+// Exit status: 0 after a clean run, 1 when the content has problems, the game never reached its
+// session, or the game logged an error. User files go where `environment` puts them.
+int RunPlay(const engine::TypeRegistry& types, const platform::Environment& environment, const PlayOptions& options);

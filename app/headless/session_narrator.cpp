@@ -1,0 +1,132 @@
+#include "app/headless/session_narrator.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/content/content_library.h"
+#include "engine/core/world.h"
+#include "game/core/controllers/controllers_core.h"
+#include "game/core/base_objects/base_object.h"
+#include "game/core/runtime_lists/runtime_list.h"
+#include "game/core/variables/int_variable.h"
+#include "game/players/jumping/jumpable.h"
+#include "game/players/jumping/player_identity.h"
+#include "game/session/session_players_variable.h"
+#include "game/track/chunks/chunk_spawner.h"
+#include "platform/null/null_audio_output.h"
+
+namespace {
+
+// Seconds of game time between two reports of the player's line.
+constexpr double kLineReportInterval = 3.0;
+
+using GameCore::BaseObjects::BaseObject;
+using GameLogic::Components::PlayerIdentity;
+
+}  // namespace
+
+SessionNarrator::SessionNarrator(engine::World& world, engine::ContentLibrary& library,
+                                 const platform::NullAudioOutput& audio)
+    : world_(world), library_(library), audio_(audio) {}
+
+void SessionNarrator::Say(const engine::World& world, const std::string& text) {
+  std::printf("[%6.2fs] %s\n", world.Time().GameTime(), text.c_str());
+}
+
+void SessionNarrator::Attach() {
+  loadPending_ = world_.Scenes().HasPendingLoad();
+  world_.SetRenderCallback([this](engine::World& world) { loadPending_ = loadPending_ || world.Scenes().HasPendingLoad(); });
+}
+
+void SessionNarrator::Frame() {
+  TellScene();
+  TellRacers();
+  TellPlayerLine();
+  TellFinish();
+  TellSounds();
+}
+
+void SessionNarrator::TellScene() {
+  if (!loadPending_) return;
+  loadPending_ = false;
+  toldRacers_.clear();
+  pastFinish_ = false;
+  Say(world_, "scene " + std::to_string(world_.Scenes().ActiveSceneIndex()) + " \"" +
+                  world_.Scenes().ActiveScene().Name() + "\" loaded");
+}
+
+int SessionNarrator::ListedRacers() {
+  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
+  return racers ? static_cast<int>(racers->Objects().size()) : 0;
+}
+
+BaseObject* SessionNarrator::Player() {
+  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
+  auto* playerId = library_.FindAsset<GameCore::Variables::IntVariable>("variables/actual_player_id");
+  if (!racers || !playerId) return nullptr;
+  for (const auto& entry : racers->Objects()) {
+    BaseObject* racer = entry.Lock();
+    auto* identity = racer ? racer->Component<PlayerIdentity>() : nullptr;
+    if (identity && identity->PlayerID().Value() == playerId->Value()) return racer;
+  }
+  return nullptr;
+}
+
+void SessionNarrator::TellRacers() {
+  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
+  auto* table = library_.FindAsset<GameLogic::Data::SessionPlayersVariable>("variables/session_players");
+  auto* playerId = library_.FindAsset<GameCore::Variables::IntVariable>("variables/actual_player_id");
+  if (!racers || !table || !playerId || !table->Value()) return;
+  const auto& rows = table->Value()->SessionPlayers();
+  for (const auto& entry : racers->Objects()) {
+    BaseObject* racer = entry.Lock();
+    auto* identity = racer ? racer->Component<PlayerIdentity>() : nullptr;
+    if (!identity) continue;
+    const int id = identity->PlayerID().Value();
+    if (std::find(toldRacers_.begin(), toldRacers_.end(), id) != toldRacers_.end()) continue;
+    const auto row = id >= 0 && static_cast<size_t>(id) < rows.size() ? rows[static_cast<size_t>(id)] : nullptr;
+    // The country comes with the location answer a frame or so after the racer is listed.
+    if (!row || row->countryCode.empty()) continue;
+    toldRacers_.push_back(id);
+    Say(world_, "racer " + std::to_string(id) + " \"" + row->Name + "\" (" + row->countryCode + ") joins" +
+                    (id == playerId->Value() ? ": that is the player" : ""));
+  }
+}
+
+void SessionNarrator::TellPlayerLine() {
+  if (world_.Time().GameTime() < nextLineReport_) return;
+  BaseObject* player = Player();
+  if (!player) return;
+  nextLineReport_ = world_.Time().GameTime() + kLineReportInterval;
+  auto* jumpable = player->Component<GameLogic::Components::Jumpable>();
+  auto* identity = player->Component<PlayerIdentity>();
+  char text[96];
+  std::snprintf(text, sizeof text, "player on line %d (z = %.2f)%s", jumpable ? jumpable->Jumps() : 0,
+                player->Object().GetTransform().Position().z, identity->CanMove().Value() ? "" : ", waiting");
+  Say(world_, text);
+}
+
+void SessionNarrator::TellFinish() {
+  auto* core = GameCore::Controllers::ControllersCore::Instance(world_);
+  auto* track = core ? core->Controller<GameLogic::Controllers::ChunkSpawner>() : nullptr;
+  engine::SceneObject* finish = track ? track->FinishChunk().Lock() : nullptr;
+  BaseObject* player = pastFinish_ || !finish ? nullptr : Player();
+  if (!player || player->Object().GetTransform().Position().z < finish->GetTransform().Position().z) return;
+  pastFinish_ = true;
+  auto* jumpable = player->Component<GameLogic::Components::Jumpable>();
+  Say(world_, "the player reaches the finish line on line " + std::to_string(jumpable ? jumpable->Jumps() : 0) +
+                  "; the finish zone that decides the round is not built yet, so the round goes on");
+}
+
+void SessionNarrator::TellSounds() {
+  std::string playing;
+  for (const platform::NullVoice& voice : audio_.Voices()) {
+    if (!voice.clip || !voice.playing) continue;
+    if (!playing.empty()) playing += ", ";
+    playing += voice.clip->Path() + (voice.loop ? " (loop)" : "");
+  }
+  if (playing == sounds_) return;
+  sounds_ = playing;
+  Say(world_, "sound: " + (playing.empty() ? std::string("silence") : playing));
+}

@@ -1,0 +1,53 @@
+// Tells a headless session as it happens: each scene load, each racer as it joins (with its
+// name and country), the player's line at a steady interval, the player reaching the finish,
+// and every change in what the sound output plays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class ContentLibrary;
+class World;
+}  // namespace engine
+namespace platform {
+class NullAudioOutput;
+}
+namespace GameCore::BaseObjects {
+class BaseObject;
+}
+
+class SessionNarrator {
+ public:
+  SessionNarrator(engine::World& world, engine::ContentLibrary& library, const platform::NullAudioOutput& audio);
+
+  // Takes the world's render callback, which sees a scene load coming at the end of its frame.
+  // Call after the first load is requested.
+  void Attach();
+  // Looks at the world once; called after every frame.
+  void Frame();
+  // The player's racer, or nullptr while it is not listed.
+  GameCore::BaseObjects::BaseObject* Player();
+  // How many racers are listed.
+  int ListedRacers();
+  // Whether the player's racer has reached the finish chunk of the current track.
+  bool PlayerPastFinish() const { return pastFinish_; }
+
+  static void Say(const engine::World& world, const std::string& text);
+
+ private:
+  void TellScene();
+  void TellRacers();
+  void TellPlayerLine();
+  void TellFinish();
+  void TellSounds();
+
+  engine::World& world_;
+  engine::ContentLibrary& library_;
+  const platform::NullAudioOutput& audio_;
+  bool loadPending_ = false;
+  std::vector<int> toldRacers_;
+  double nextLineReport_ = 0.0;
+  bool pastFinish_ = false;
+  std::string sounds_;
+};

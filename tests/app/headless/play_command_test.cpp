@@ -1,0 +1,91 @@
+#include "app/headless/play_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/headless/all_types.h"
+#include "app/headless/validate_command.h"
+#include "engine/content/type_registry.h"
+#include "tests/engine/content/content_test_types.h"
+
+namespace {
+
+std::filesystem::path ShippedContent() {
+  const char* fixtures = std::getenv("HOP_FIXTURES");
+  if (!fixtures) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
+  return std::filesystem::path(fixtures ? fixtures : "") / ".." / ".." / "content";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct PlayCommand : testing::Test {
+  PlayCommand() { RegisterAllTypes(types); }
+
+  // Runs `play` with the player's files under a home of its own and a German locale.
+  int Play(const std::filesystem::path& content, double seconds) {
+    const std::map<std::string, std::string> variables{{"HOPRACE_HOME", home.Dir().string()}, {"LANG", "de_DE.UTF-8"}};
+    const platform::Environment environment = [variables](std::string_view name) -> std::optional<std::string> {
+      const auto found = variables.find(std::string(name));
+      if (found == variables.end()) return std::nullopt;
+      return found->second;
+    };
+    testing::internal::CaptureStdout();
+    const int status = RunPlay(types, environment, PlayOptions{content, seconds});
+    output = testing::internal::GetCapturedStdout();
+    return status;
+  }
+
+  engine::TypeRegistry types;
+  content_test::TempPack home;
+  std::string output;
+};
+
+TEST_F(PlayCommand, ShippedPackValidatesClean) {
+  std::string directory = ShippedContent().string();
+  std::string command = "validate";
+  char* argv[] = {command.data(), directory.data()};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunValidate(types, 2, argv), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
+  ASSERT_EQ(Play(ShippedContent(), 5.0), 0) << output;
+  for (const char* told : {"The window front end is not built yet", "scene 0 \"boot\" loaded", "scene 1 \"game\" loaded",
+                           "session started: level 0, round 1 of 4, 5 racers", "racer 0 \"player\" (DE) joins",
+                           "sound: sounds/lobby.ogg (loop)", "the lobby is full: countdown", "round on",
+                           "analytics: StartLevel", "the player's level in the preference store: 0"})
+    EXPECT_NE(output.find(told), std::string::npos) << told << "\n" << output;
+  // Four opponents join the player.
+  int joined = 0;
+  for (size_t at = output.find("joins"); at != std::string::npos; at = output.find("joins", at + 1)) ++joined;
+  EXPECT_EQ(joined, 5) << output;
+
+  // The quit saved the player's data; the analytics went to the JSON-lines file.
+  EXPECT_NE(ReadFile(home.Dir() / "preferences.json").find("\"playerLevel\": 0"), std::string::npos);
+  EXPECT_NE(ReadFile(home.Dir() / "analytics.jsonl").find("\"name\":\"StartLevel\""), std::string::npos);
+}
+
+TEST_F(PlayCommand, ContentWithProblemsIsNamedAndNothingStarts) {
+  content_test::TempPack broken;
+  std::filesystem::copy(ShippedContent(), broken.Dir(), std::filesystem::copy_options::recursive);
+  broken.Write("variables/max_players.json", R"({"type": "IntVariable", "fields": {"_value": "five"}})");
+
+  EXPECT_EQ(Play(broken.Dir(), 5.0), 1);
+  EXPECT_NE(output.find("variables/max_players.json: /fields/_value"), std::string::npos) << output;
+  EXPECT_EQ(output.find("scene 0"), std::string::npos) << output;
+  EXPECT_FALSE(std::filesystem::exists(home.Dir() / "preferences.json"));
+}
+
+}  // namespace
