@@ -51,6 +51,7 @@ void SessionNarrator::TellScene() {
   if (!loadPending_) return;
   loadPending_ = false;
   toldRacers_.clear();
+  playerCountry_.clear();
   pastFinish_ = false;
   Say(world_, "scene " + std::to_string(world_.Scenes().ActiveSceneIndex()) + " \"" +
                   world_.Scenes().ActiveScene().Name() + "\" loaded");
@@ -84,13 +85,20 @@ void SessionNarrator::TellRacers() {
     auto* identity = racer ? racer->Component<PlayerIdentity>() : nullptr;
     if (!identity) continue;
     const int id = identity->PlayerID().Value();
-    if (std::find(toldRacers_.begin(), toldRacers_.end(), id) != toldRacers_.end()) continue;
     const auto row = id >= 0 && static_cast<size_t>(id) < rows.size() ? rows[static_cast<size_t>(id)] : nullptr;
-    // The country comes with the location answer a frame or so after the racer is listed.
-    if (!row || row->countryCode.empty()) continue;
-    toldRacers_.push_back(id);
-    Say(world_, "racer " + std::to_string(id) + " \"" + row->Name + "\" (" + row->countryCode + ") joins" +
-                    (id == playerId->Value() ? ": that is the player" : ""));
+    if (!row) continue;
+    const bool isPlayer = id == playerId->Value();
+    if (std::find(toldRacers_.begin(), toldRacers_.end(), id) == toldRacers_.end()) {
+      toldRacers_.push_back(id);
+      Say(world_, "racer " + std::to_string(id) + " \"" + row->Name + "\" (" +
+                      (row->countryCode.empty() ? std::string("no country yet") : row->countryCode) + ") joins" +
+                      (isPlayer ? ": that is the player" : ""));
+      if (isPlayer) playerCountry_ = row->countryCode;
+    } else if (isPlayer && row->countryCode != playerCountry_) {
+      // The player's country comes with the location answer, a frame or so after the racer.
+      playerCountry_ = row->countryCode;
+      Say(world_, "the player's country: " + playerCountry_);
+    }
   }
 }
 

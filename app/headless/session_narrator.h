@@ -47,6 +47,7 @@ class SessionNarrator {
   const platform::NullAudioOutput& audio_;
   bool loadPending_ = false;
   std::vector<int> toldRacers_;
+  std::string playerCountry_;
   double nextLineReport_ = 0.0;
   bool pastFinish_ = false;
   std::string sounds_;

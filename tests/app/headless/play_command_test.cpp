@@ -63,7 +63,8 @@ TEST_F(PlayCommand, ShippedPackValidatesClean) {
 TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
   ASSERT_EQ(Play(ShippedContent(), 5.0), 0) << output;
   for (const char* told : {"The window front end is not built yet", "scene 0 \"boot\" loaded", "scene 1 \"game\" loaded",
-                           "session started: level 0, round 1 of 4, 5 racers", "racer 0 \"player\" (DE) joins",
+                           "session started: level 0, round 1 of 4, 5 racers", "racer 0 \"player\"",
+                           "the player's country: DE",
                            "sound: sounds/lobby.ogg (loop)", "the lobby is full: countdown", "round on",
                            "analytics: StartLevel", "the player's level in the preference store: 0"})
     EXPECT_NE(output.find(told), std::string::npos) << told << "\n" << output;
