@@ -28,7 +28,11 @@ using GameLogic::Components::PlayerIdentity;
 
 SessionNarrator::SessionNarrator(engine::World& world, engine::ContentLibrary& library,
                                  const platform::NullAudioOutput& audio)
-    : world_(world), library_(library), audio_(audio) {}
+    : world_(world),
+      audio_(audio),
+      racers_(library.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers")),
+      playerId_(library.FindAsset<GameCore::Variables::IntVariable>("variables/actual_player_id")),
+      table_(library.FindAsset<GameLogic::Data::SessionPlayersVariable>("variables/session_players")) {}
 
 void SessionNarrator::Say(const engine::World& world, const std::string& text) {
   std::printf("[%6.2fs] %s\n", world.Time().GameTime(), text.c_str());
@@ -57,37 +61,29 @@ void SessionNarrator::TellScene() {
                   world_.Scenes().ActiveScene().Name() + "\" loaded");
 }
 
-int SessionNarrator::ListedRacers() {
-  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
-  return racers ? static_cast<int>(racers->Objects().size()) : 0;
-}
+int SessionNarrator::ListedRacers() const { return racers_ ? static_cast<int>(racers_->Objects().size()) : 0; }
 
-BaseObject* SessionNarrator::Player() {
-  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
-  auto* playerId = library_.FindAsset<GameCore::Variables::IntVariable>("variables/actual_player_id");
-  if (!racers || !playerId) return nullptr;
-  for (const auto& entry : racers->Objects()) {
+BaseObject* SessionNarrator::Player() const {
+  if (!racers_ || !playerId_) return nullptr;
+  for (const auto& entry : racers_->Objects()) {
     BaseObject* racer = entry.Lock();
     auto* identity = racer ? racer->Component<PlayerIdentity>() : nullptr;
-    if (identity && identity->PlayerID().Value() == playerId->Value()) return racer;
+    if (identity && identity->PlayerID().Value() == playerId_->Value()) return racer;
   }
   return nullptr;
 }
 
 void SessionNarrator::TellRacers() {
-  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
-  auto* table = library_.FindAsset<GameLogic::Data::SessionPlayersVariable>("variables/session_players");
-  auto* playerId = library_.FindAsset<GameCore::Variables::IntVariable>("variables/actual_player_id");
-  if (!racers || !table || !playerId || !table->Value()) return;
-  const auto& rows = table->Value()->SessionPlayers();
-  for (const auto& entry : racers->Objects()) {
+  if (!racers_ || !table_ || !playerId_ || !table_->Value()) return;
+  const auto& rows = table_->Value()->SessionPlayers();
+  for (const auto& entry : racers_->Objects()) {
     BaseObject* racer = entry.Lock();
     auto* identity = racer ? racer->Component<PlayerIdentity>() : nullptr;
     if (!identity) continue;
     const int id = identity->PlayerID().Value();
     const auto row = id >= 0 && static_cast<size_t>(id) < rows.size() ? rows[static_cast<size_t>(id)] : nullptr;
     if (!row) continue;
-    const bool isPlayer = id == playerId->Value();
+    const bool isPlayer = id == playerId_->Value();
     if (std::find(toldRacers_.begin(), toldRacers_.end(), id) == toldRacers_.end()) {
       toldRacers_.push_back(id);
       Say(world_, "racer " + std::to_string(id) + " \"" + row->Name + "\" (" +
@@ -128,13 +124,13 @@ void SessionNarrator::TellFinish() {
 }
 
 void SessionNarrator::TellSounds() {
-  std::string playing;
-  for (const platform::NullVoice& voice : audio_.Voices()) {
-    if (!voice.clip || !voice.playing) continue;
-    if (!playing.empty()) playing += ", ";
-    playing += voice.clip->Path() + (voice.loop ? " (loop)" : "");
-  }
-  if (playing == sounds_) return;
-  sounds_ = playing;
-  Say(world_, "sound: " + (playing.empty() ? std::string("silence") : playing));
+  // Compared clip by clip first: most frames change nothing, and those build no text.
+  playingNow_.clear();
+  for (const platform::NullVoice& voice : audio_.Voices())
+    if (voice.clip && voice.playing) playingNow_.push_back({voice.clip, voice.loop});
+  if (playingNow_ == playing_) return;
+  playing_.swap(playingNow_);
+  std::string text;
+  for (const Playing& sound : playing_) text += (text.empty() ? "" : ", ") + sound.clip->Path() + (sound.loop ? " (loop)" : "");
+  Say(world_, "sound: " + (text.empty() ? std::string("silence") : text));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class AudioClip;
 class ContentLibrary;
 class World;
 }  // namespace engine
@@ -15,6 +16,15 @@ class NullAudioOutput;
 }
 namespace GameCore::BaseObjects {
 class BaseObject;
+}
+namespace GameCore::RuntimeLists {
+class RuntimeList;
+}
+namespace GameCore::Variables {
+class IntVariable;
+}
+namespace GameLogic::Data {
+class SessionPlayersVariable;
 }
 
 class SessionNarrator {
@@ -27,9 +37,9 @@ class SessionNarrator {
   // Looks at the world once; called after every frame.
   void Frame();
   // The player's racer, or nullptr while it is not listed.
-  GameCore::BaseObjects::BaseObject* Player();
+  GameCore::BaseObjects::BaseObject* Player() const;
   // How many racers are listed.
-  int ListedRacers();
+  int ListedRacers() const;
   // Whether the player's racer has reached the finish chunk of the current track.
   bool PlayerPastFinish() const { return pastFinish_; }
 
@@ -42,13 +52,23 @@ class SessionNarrator {
   void TellFinish();
   void TellSounds();
 
+  struct Playing {
+    const engine::AudioClip* clip;
+    bool loop;
+    bool operator==(const Playing&) const = default;
+  };
+
   engine::World& world_;
-  engine::ContentLibrary& library_;
   const platform::NullAudioOutput& audio_;
+  // The shared assets the session writes; nullptr when the pack has none.
+  GameCore::RuntimeLists::RuntimeList* racers_;
+  GameCore::Variables::IntVariable* playerId_;
+  GameLogic::Data::SessionPlayersVariable* table_;
   bool loadPending_ = false;
   std::vector<int> toldRacers_;
   std::string playerCountry_;
   double nextLineReport_ = 0.0;
   bool pastFinish_ = false;
-  std::string sounds_;
+  std::vector<Playing> playing_;
+  std::vector<Playing> playingNow_;
 };
