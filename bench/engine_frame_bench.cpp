@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "bench/heap_allocations.h"
+#include "tests/support/heap_counter.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
@@ -93,10 +93,13 @@ void BM_EngineFrame(benchmark::State& state) {
   // Long enough for every runner to cross many zones and every list to reach its size.
   world.Run(600, kStep);
 
-  const uint64_t allocationsBefore = HeapAllocations();
   const ZoneTally tallyBefore = tally;
-  for (auto _ : state) world.Tick(kStep);
-  const uint64_t allocations = HeapAllocations() - allocationsBefore;
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    for (auto _ : state) world.Tick(kStep);
+    allocations = counter.Count();
+  }
 
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["enters_per_frame"] =
