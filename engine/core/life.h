@@ -13,7 +13,7 @@ class LifeRef {
   LifeRef(const LifeRef& o) : block_(o.block_) { if (block_) ++block_->refs; }
   LifeRef(LifeRef&& o) noexcept : block_(std::exchange(o.block_, nullptr)) {}
   LifeRef& operator=(LifeRef o) noexcept { std::swap(block_, o.block_); return *this; }
-  ~LifeRef() { if (block_ && --block_->refs == 0) delete block_; }
+  ~LifeRef() { if (block_ && --block_->refs == 0) Free(block_); }
 
   bool Alive() const { return block_ && block_->alive; }
   void MarkDead() { if (block_) block_->alive = false; }
@@ -21,6 +21,8 @@ class LifeRef {
  private:
   struct Block { int refs = 1; bool alive = true; };
   explicit LifeRef(Block* b) : block_(b) {}
+  // Out of line: GCC 12 at -O2 takes the inlined count-then-delete for a use after free.
+  static void Free(Block* block);
   Block* block_ = nullptr;
 };
 
