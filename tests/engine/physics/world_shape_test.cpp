@@ -2,25 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/physics/shape_builders.h"
+
 namespace engine {
 namespace {
 
-WorldShape Sphere(Vec3 center, float radius) {
-  WorldShape s;
-  s.kind = WorldShape::Kind::Sphere;
-  s.center = center;
-  s.radius = radius;
-  return s;
-}
-
-WorldShape Box(Vec3 center, Vec3 half, Vec3 eulerDegrees = Vec3(0.0f)) {
-  WorldShape s;
-  s.kind = WorldShape::Kind::Box;
-  s.center = center;
-  s.halfExtents = half;
-  s.axes = glm::mat3_cast(QuatFromEuler(eulerDegrees));
-  return s;
-}
+using test::Box;
+using test::Sphere;
 
 void ExpectNear(const Vec3& actual, const Vec3& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-5f);
