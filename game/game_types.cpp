@@ -82,6 +82,9 @@
 #include "game/track/chunks/chunk_prefab.h"
 #include "game/track/chunks/chunk_spawner.h"
 #include "game/track/chunks/next_chunk_entry.h"
+#include "game/track/obstacles/obstacle_identity.h"
+#include "game/track/zones/a_triggerable_so_command.h"
+#include "game/track/zones/triggerable.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Core framework: shared variables and references.
@@ -155,6 +158,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::Jumpable::Register(types);
   GameLogic::Components::MouseUpDownListener::Register(types);
   GameLogic::Commands::Jumpable::JumpCommand::Register(types);
+
+  // Trigger zones and the obstacles' safe or dangerous state.
+  GameLogic::Commands::Triggerable::ATriggerableSOCommand::Register(types);
+  GameLogic::Components::Triggerable::Register(types);
+  GameLogic::Components::ObstacleIdentity::Register(types);
 
   // Followers, views and camera.
   GameLogic::Components::PointFollower::Register(types);
