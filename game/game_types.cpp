@@ -42,6 +42,11 @@
 #include "game/core/variables/string_variable.h"
 #include "game/core/variables/transform_reference.h"
 #include "game/core/variables/transform_variable.h"
+#include "game/players/ai/ai_difficulty_controller.h"
+#include "game/players/ai/ai_logic.h"
+#include "game/players/ai/clock.h"
+#include "game/players/ai/difficulty_curve.h"
+#include "game/players/ai/random_jumper_ai.h"
 #include "game/players/followers/camera_followable.h"
 #include "game/players/followers/camera_shaker.h"
 #include "game/players/followers/camera_shaker_reference.h"
@@ -83,6 +88,14 @@
 #include "game/track/chunks/chunk_spawner.h"
 #include "game/track/chunks/next_chunk_entry.h"
 #include "game/track/obstacles/obstacle_identity.h"
+#include "game/track/spawners/destroy_timer.h"
+#include "game/track/spawners/glideable.h"
+#include "game/track/spawners/movable.h"
+#include "game/track/spawners/movable_object_spawner.h"
+#include "game/track/spawners/object_activator_group.h"
+#include "game/track/spawners/obstacle_spawner.h"
+#include "game/track/spawners/obstacle_spawner_entry.h"
+#include "game/track/spawners/random_view.h"
 #include "game/track/zones/a_triggerable_so_command.h"
 #include "game/track/zones/triggerable.h"
 
@@ -164,6 +177,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::Triggerable::Register(types);
   GameLogic::Components::ObstacleIdentity::Register(types);
 
+  // Computer opponents: decisions, their clock and the difficulty over the level.
+  GameLogic::AI::AILogic::Register(types);
+  GameLogic::AI::RandomJumperAI::Register(types);
+  GameLogic::Components::Clock::Register(types);
+  GameLogic::Data::DifficultyCurve::Register(types);
+  GameLogic::Controllers::AIDifficultyController::Register(types);
+
   // Followers, views and camera.
   GameLogic::Components::PointFollower::Register(types);
   GameLogic::Components::ZFollower::Register(types);
@@ -174,6 +194,16 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::FlyingStatView::Register(types);
   GameLogic::BaseObjectViews::ViewData::Register(types);
   GameLogic::Components::View::Register(types);
+
+  // Spawners and timed objects on the chunks.
+  GameLogic::Components::ObstacleSpawnerEntry::Register(types);
+  GameLogic::Components::ObstacleSpawner::Register(types);
+  GameLogic::Components::Movable::Register(types);
+  GameLogic::Components::MovableObjectSpawner::Register(types);
+  GameLogic::Components::ObjectActivatorGroup::Register(types);
+  GameLogic::Components::DestroyTimer::Register(types);
+  GameLogic::Components::Glideable::Register(types);
+  GameLogic::Components::RandomView::Register(types);
 
   // Session players and spawning, round completion and elimination.
   GameLogic::Data::NamesList::Register(types);
