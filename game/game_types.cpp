@@ -98,6 +98,19 @@
 #include "game/track/spawners/random_view.h"
 #include "game/track/zones/a_triggerable_so_command.h"
 #include "game/track/zones/triggerable.h"
+#include "game/ui_core/helpers/ui_component_disabler.h"
+#include "game/ui_core/helpers/ui_tovan_disabler.h"
+#include "game/ui_core/screen_group_element.h"
+#include "game/ui_core/screen_logic_extension.h"
+#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+#include "game/ui_core/screen_switchers/active_switcher.h"
+#include "game/ui_core/screen_switchers/move_screen_switch.h"
+#include "game/ui_core/screen_switchers/sleep_swithcer.h"
+#include "game/ui_core/screen_switchers/velmo_anim_screen_switch.h"
+#include "game/ui_core/ui_container.h"
+#include "game/ui_core/ui_core.h"
+#include "game/ui_core/ui_screen.h"
+#include "game/ui_core/ui_screen_anim_support.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Core framework: shared variables and references.
@@ -230,4 +243,20 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Controllers::BackgroundSoundController::Register(types);
   GameLogic::Controllers::AudioController::Register(types);
   GameLogic::Data::SoundEntrySO::Register(types);
+
+  // UI core: the screen core and its screens, their extensions, the screen switchers and the
+  // screen helpers.
+  UIC::UICore::Register(types);
+  UIC::UIScreen::Register(types);
+  UIC::ScreenGroupElement::Register(types);
+  UIC::ScreenLogicExtension::Register(types);
+  UIC::UIContainer::Register(types);
+  UIC::ScreenSwitchers::AScreenSwitcher::Register(types);
+  UIC::ScreenSwitchers::ActiveSwitcher::Register(types);
+  UIC::ScreenSwitchers::SleepSwithcer::Register(types);
+  UIC::ScreenSwitchers::MoveScreenSwitch::Register(types);
+  UIC::ScreenSwitchers::VelmoAnimScreenSwitch::Register(types);
+  UIC::UIScreenAnimSupport::Register(types);
+  Karvenn::UI::UICore::Helpers::UIComponentDisabler::Register(types);
+  Karvenn::UI::UICore::Helpers::UITovanDisabler::Register(types);
 }

@@ -1,0 +1,24 @@
+#include "game/ui_core/helpers/ui_component_disabler.h"
+
+#include "engine/content/type_builder.h"
+
+namespace Karvenn::UI::UICore::Helpers {
+
+void UIComponentDisabler::Register(engine::TypeRegistry& types) {
+  types.Add<UIComponentDisabler>("UIComponentDisabler", "Karvenn.UI.UICore.Helpers")
+      .Base<UIC::ScreenLogicExtension>()
+      .Field("_behaviours", &UIComponentDisabler::_behaviours,
+             "components enabled while the screen is shown and disabled when it is hidden");
+}
+
+void UIComponentDisabler::Show() {
+  ScreenLogicExtension::Show();
+  for (const auto& behaviour : _behaviours) behaviour.Get().SetEnabled(true);
+}
+
+void UIComponentDisabler::Hide() {
+  ScreenLogicExtension::Hide();
+  for (const auto& behaviour : _behaviours) behaviour.Get().SetEnabled(false);
+}
+
+}  // namespace Karvenn::UI::UICore::Helpers

@@ -1,0 +1,28 @@
+#include "game/ui_core/helpers/ui_tovan_disabler.h"
+
+#include "engine/content/type_builder.h"
+
+namespace Karvenn::UI::UICore::Helpers {
+
+void UITovanDisabler::Register(engine::TypeRegistry& types) {
+  types.Add<UITovanDisabler>("UITovanDisabler", "Karvenn.UI.UICore.Helpers")
+      .Base<UIC::ScreenLogicExtension>()
+      .Field("_go", &UITovanDisabler::_go, "objects active only while the screen is shown");
+}
+
+void UITovanDisabler::Init(UIC::UIScreen& screen) {
+  ScreenLogicExtension::Init(screen);
+  Hide();
+}
+
+void UITovanDisabler::Show() {
+  ScreenLogicExtension::Show();
+  for (const auto& go : _go) go.Get().SetActive(true);
+}
+
+void UITovanDisabler::Hide() {
+  ScreenLogicExtension::Hide();
+  for (const auto& go : _go) go.Get().SetActive(false);
+}
+
+}  // namespace Karvenn::UI::UICore::Helpers

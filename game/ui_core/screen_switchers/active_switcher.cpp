@@ -1,0 +1,23 @@
+#include "game/ui_core/screen_switchers/active_switcher.h"
+
+#include "engine/content/type_builder.h"
+
+namespace UIC::ScreenSwitchers {
+
+void ActiveSwitcher::Register(engine::TypeRegistry& types) {
+  types.Add<ActiveSwitcher>("ActiveSwitcher", "UIC.ScreenSwitchers")
+      .Base<AScreenSwitcher>()
+      .Field("_screen", &ActiveSwitcher::_screen, "the object activated on show and deactivated on hide");
+}
+
+void ActiveSwitcher::Show(int current) {
+  _screen.Get().SetActive(true);
+  ShowNext(current);
+}
+
+void ActiveSwitcher::Hide(int current) {
+  _screen.Get().SetActive(false);
+  HideNext(current);
+}
+
+}  // namespace UIC::ScreenSwitchers

@@ -1,0 +1,22 @@
+// Activates a scene object on show and deactivates it on hide; the usual first step of a
+// show chain, as a screen with a show chain does not activate itself.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/core/scene_object.h"
+#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+
+namespace UIC::ScreenSwitchers {
+
+class ActiveSwitcher : public AScreenSwitcher {
+ public:
+  static void Register(engine::TypeRegistry& types);
+
+  void Show(int current) override;
+  void Hide(int current) override;
+
+ private:
+  engine::Handle<engine::SceneObject> _screen;
+};
+
+}  // namespace UIC::ScreenSwitchers

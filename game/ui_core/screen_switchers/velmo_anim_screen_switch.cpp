@@ -1,0 +1,53 @@
+#include "game/ui_core/screen_switchers/velmo_anim_screen_switch.h"
+
+#include "engine/content/type_builder.h"
+
+namespace UIC::ScreenSwitchers {
+
+void VelmoAnimScreenSwitch::Register(engine::TypeRegistry& types) {
+  types.Add<VelmoAnimScreenSwitch>("VelmoAnimScreenSwitch", "UIC.ScreenSwitchers")
+      .Base<AScreenSwitcher>()
+      .Field("_anim", &VelmoAnimScreenSwitch::_anim, "the animator played; switched off between steps")
+      .Field("_showAnimKeyword", &VelmoAnimScreenSwitch::_showAnimKeyword, "the state played on show")
+      .Field("_hideAnimKeyword", &VelmoAnimScreenSwitch::_hideAnimKeyword, "the state played on hide")
+      .Field("_animTime", &VelmoAnimScreenSwitch::_animTime, "seconds the show state plays")
+      .Field("_hideTime", &VelmoAnimScreenSwitch::_hideTime, "seconds the hide state plays")
+      .Field("_hideAnim", &VelmoAnimScreenSwitch::_hideAnim, "plays the hide state on hide; else hands over at once");
+}
+
+void VelmoAnimScreenSwitch::Show(int current) {
+  _current = current;
+  _enumerator = StartRoutine(Animate(true));
+}
+
+void VelmoAnimScreenSwitch::Hide(int current) {
+  _current = current;
+  _enumerator = StartRoutine(Animate(false));
+}
+
+void VelmoAnimScreenSwitch::StopChain() {
+  StopRoutine(_enumerator);
+  _anim.Get().SetEnabled(false);
+}
+
+engine::Routine VelmoAnimScreenSwitch::Animate(bool showing) {
+  if (!showing && !_hideAnim) {
+    HideNext(_current);
+    co_return;
+  }
+  LockChain();
+  const std::string& state = showing ? _showAnimKeyword : _hideAnimKeyword;
+  const float duration = showing ? _animTime : _hideTime;
+  _anim.Get().SetEnabled(true);
+  _anim.Get().Play(state, 0, 0.0f);
+  if (_anim.Get().UpdateMode() == engine::AnimatorUpdateMode::UnscaledTime) co_await engine::WaitRealSeconds(duration);
+  else co_await engine::WaitSeconds(duration);
+  _anim.Get().Play(state, 0, 1.0f);
+  co_await engine::WaitFrame();
+  _anim.Get().SetEnabled(false);
+  UnlockChain();
+  if (showing) ShowNext(_current);
+  else HideNext(_current);
+}
+
+}  // namespace UIC::ScreenSwitchers

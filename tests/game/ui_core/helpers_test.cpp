@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_renderer.h"
+#include "game/ui_core/helpers/ui_component_disabler.h"
+#include "game/ui_core/helpers/ui_tovan_disabler.h"
+#include "tests/game/ui_core/ui_pack.h"
+
+namespace Karvenn::UI::UICore::Helpers {
+namespace {
+
+using ui_test::Find;
+using ui_test::UIPack;
+
+TEST(UITovanDisabler, ItsObjectsStayOffFromTheCoresCreationUntilTheScreenIsShown) {
+  UIPack pack;
+  engine::SceneObject& root = pack.Place("templates/helpers");
+  UIC::UICore& core = *root.GetComponent<UIC::UICore>();
+  EXPECT_FALSE(Find(root, "Banner").ActiveSelf()) << "deactivated when the core bound the screen";
+  EXPECT_FALSE(Find(root, "Panelled/Badge").ActiveSelf());
+  pack.Frames(3);
+  EXPECT_FALSE(Find(root, "Banner").ActiveSelf());
+
+  core.ShowScreen(1);
+  EXPECT_TRUE(Find(root, "Banner").ActiveInHierarchy()) << "listed twice, switched twice, on all the same";
+  EXPECT_TRUE(Find(root, "Panelled/Badge").ActiveInHierarchy());
+  core.Back();
+  EXPECT_FALSE(Find(root, "Banner").ActiveSelf());
+  EXPECT_FALSE(Find(root, "Panelled/Badge").ActiveSelf());
+}
+
+TEST(UIComponentDisabler, ItsComponentsAreEnabledOnlyWhileTheScreenIsShown) {
+  UIPack pack;
+  engine::SceneObject& root = pack.Place("templates/helpers");
+  UIC::UICore& core = *root.GetComponent<UIC::UICore>();
+  engine::MeshRenderer& lamp = *Find(root, "Lamp").GetComponent<engine::MeshRenderer>();
+  pack.Frames(1);
+  EXPECT_TRUE(lamp.Enabled()) << "nothing is switched before the screen's first show or hide";
+
+  core.ShowScreen(1);
+  EXPECT_TRUE(lamp.Enabled());
+  core.ShowScreen(0);
+  EXPECT_FALSE(lamp.Enabled());
+  core.ShowScreen(1);
+  EXPECT_TRUE(lamp.Enabled());
+}
+
+}  // namespace
+}  // namespace Karvenn::UI::UICore::Helpers

@@ -1,0 +1,175 @@
+#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "game/ui_core/ui_screen_anim_support.h"
+#include "tests/game/ui_core/ui_pack.h"
+
+namespace UIC::ScreenSwitchers {
+namespace {
+
+using ui_test::Find;
+using ui_test::UIPack;
+
+enum Screen { kHome, kMover, kSleeper, kDozer, kAnimated, kSnapper };
+
+struct SwitchersTest : ::testing::Test {
+  SwitchersTest() {
+    pack.Frames(1);
+    EXPECT_EQ(pack.sink->Count(engine::LogLevel::Error), 0);
+  }
+  bool Shown(const char* path) { return Find(root, path).ActiveInHierarchy(); }
+  float Height(const char* path) { return Find(root, path).GetTransform().Position().y; }
+  engine::Animator& Anim(const char* screen) { return *Find(root, screen).GetComponent<engine::Animator>(); }
+
+  UIPack pack;
+  engine::SceneObject& root = pack.Place("templates/switchers");
+  UICore& core = *root.GetComponent<UICore>();
+};
+
+TEST_F(SwitchersTest, AStepAfterAMoveRunsExactlyWhenTheMoveEnds) {
+  core.ShowScreen(kMover);
+  EXPECT_TRUE(Shown("Mover"));
+  EXPECT_FLOAT_EQ(Height("Mover"), -10.0f) << "the first step of the move is the hide point";
+  pack.Frames(3);
+  EXPECT_FLOAT_EQ(Height("Mover"), -2.5f);
+  EXPECT_FALSE(Shown("Mover/Done"));
+  pack.Frames(1);
+  EXPECT_FLOAT_EQ(Height("Mover"), 0.0f);
+  EXPECT_TRUE(Shown("Mover/Done")) << "one second of game time after the show";
+}
+
+TEST_F(SwitchersTest, HidingDuringTheShowMoveStopsItAndTheHideMoveStartsFromTheShowPoint) {
+  core.ShowScreen(kMover);
+  pack.Frames(2);
+  ASSERT_FLOAT_EQ(Height("Mover"), -5.0f);
+
+  core.ShowScreen(kHome);
+  EXPECT_FLOAT_EQ(Height("Mover"), 0.0f) << "the hide move jumps to the show point first";
+  EXPECT_TRUE(Shown("Mover")) << "deactivated only at the end of the hide chain";
+  pack.Frames(2);
+  EXPECT_FLOAT_EQ(Height("Mover"), -5.0f);
+  pack.Frames(2);
+  EXPECT_FLOAT_EQ(Height("Mover"), -10.0f);
+  EXPECT_FALSE(Find(root, "Mover").ActiveSelf());
+  EXPECT_FALSE(Find(root, "Mover/Done").ActiveSelf()) << "the stopped show chain never reached its last step";
+}
+
+TEST_F(SwitchersTest, AMoveStandsStillAtTimeScaleZero) {
+  core.ShowScreen(kMover);
+  pack.Frames(1);
+  pack.world.Time().SetTimeScale(0.0f);
+  pack.Frames(8);
+  EXPECT_FLOAT_EQ(Height("Mover"), -7.5f);
+  pack.world.Time().SetTimeScale(1.0f);
+  pack.Frames(3);
+  EXPECT_TRUE(Shown("Mover/Done"));
+}
+
+TEST_F(SwitchersTest, ARealTimeSleepGoesOnAtTimeScaleZeroAndAGameTimeSleepWaits) {
+  pack.world.Time().SetTimeScale(0.0f);
+  core.ShowScreen(kSleeper);
+  pack.Frames(1);
+  EXPECT_FALSE(Shown("Sleeper/Done"));
+  pack.Frames(1);
+  EXPECT_TRUE(Shown("Sleeper/Done")) << "0.5 s of real time";
+
+  core.ShowScreen(kDozer);
+  pack.Frames(4);
+  EXPECT_TRUE(Shown("Dozer"));
+  EXPECT_FALSE(Shown("Dozer/Done"));
+  pack.world.Time().SetTimeScale(1.0f);
+  pack.Frames(2);
+  EXPECT_TRUE(Shown("Dozer/Done"));
+}
+
+TEST_F(SwitchersTest, WithoutAHideChainOnlyTheFirstShowStepIsUndone) {
+  core.ShowScreen(kSleeper);
+  pack.Frames(2);
+  ASSERT_TRUE(Shown("Sleeper/Done"));
+
+  core.ShowScreen(kHome);
+  EXPECT_FALSE(Find(root, "Sleeper").ActiveSelf());
+  EXPECT_TRUE(Find(root, "Sleeper/Done").ActiveSelf()) << "the rest of the show chain does not run on hide";
+}
+
+TEST_F(SwitchersTest, HidingTheScreenStopsItsRunningStepAndShowingAgainRunsTheWholeChain) {
+  core.ShowScreen(kSleeper);
+  pack.Frames(1);
+  core.ShowScreen(kHome);
+  pack.Frames(4);
+  EXPECT_FALSE(Find(root, "Sleeper/Done").ActiveSelf()) << "the sleep was stopped, so its chain went no further";
+
+  core.ShowScreen(kSleeper);
+  pack.Frames(1);
+  EXPECT_FALSE(Shown("Sleeper/Done"));
+  pack.Frames(1);
+  EXPECT_TRUE(Shown("Sleeper/Done"));
+}
+
+TEST_F(SwitchersTest, AnAnimationStepPlaysToTheLastFrameAndSwitchesTheAnimatorOff) {
+  core.ShowScreen(kAnimated);
+  engine::Animator& anim = Anim("Animated");
+  EXPECT_TRUE(anim.Enabled());
+  EXPECT_EQ(anim.CurrentStateName(), "In");
+  pack.world.Time().SetTimeScale(0.0f);  // the animator and the wait both run on real time
+  pack.Frames(2);
+  EXPECT_TRUE(anim.Enabled()) << "the last frame is held for one frame";
+  EXPECT_FLOAT_EQ(Find(root, "Animated/Panel").GetTransform().LocalScale().y, 1.0f);
+  EXPECT_FALSE(Shown("Animated/Done"));
+  pack.Frames(1);
+  EXPECT_FALSE(anim.Enabled());
+  EXPECT_TRUE(Shown("Animated/Done"));
+}
+
+TEST_F(SwitchersTest, AHideAnimationHoldsTheChainForItsTimeAndOneFrame) {
+  core.ShowScreen(kAnimated);
+  pack.Frames(3);
+  core.ShowScreen(kHome);
+  EXPECT_EQ(Anim("Animated").CurrentStateName(), "Out");
+  pack.Frames(3);
+  EXPECT_TRUE(Shown("Animated")) << "0.75 s have passed; the last frame still holds";
+  pack.Frames(1);
+  EXPECT_FALSE(Shown("Animated"));
+  EXPECT_FALSE(Anim("Animated").Enabled());
+}
+
+TEST_F(SwitchersTest, WithoutAHideAnimationTheHideIsHandedOverAtOnce) {
+  core.ShowScreen(kSnapper);
+  pack.Frames(3);
+  core.ShowScreen(kHome);
+  EXPECT_FALSE(Shown("Snapper"));
+}
+
+TEST_F(SwitchersTest, AnimSupportPlaysThenSwitchesTheAnimatorOffOnRealTime) {
+  auto& support = *Find(root, "Support").GetComponent<UIScreenAnimSupport>();
+  core.ShowScreen(kAnimated);
+  pack.Frames(3);
+  pack.world.Time().SetTimeScale(0.0f);
+
+  support.Play("Out");
+  engine::Animator& anim = Anim("Animated");
+  EXPECT_TRUE(anim.Enabled());
+  EXPECT_EQ(anim.CurrentStateName(), "Out");
+  pack.Frames(2);
+  EXPECT_FLOAT_EQ(Find(root, "Animated/Panel").GetTransform().LocalScale().y, 0.0f) << "set to the last frame";
+  EXPECT_TRUE(anim.Enabled());
+  pack.Frames(1);
+  EXPECT_FALSE(anim.Enabled());
+}
+
+TEST_F(SwitchersTest, AnimSupportHoldsTheScreensDisablingForTheAnimationTime) {
+  auto& support = *Find(root, "Support").GetComponent<UIScreenAnimSupport>();
+  core.ShowScreen(kAnimated);
+  pack.Frames(3);
+
+  support.Disable();
+  pack.Frames(1);
+  EXPECT_NE(Anim("Animated").CurrentStateName(), "Out") << "the screen's hide chain has not started yet";
+  pack.Frames(1);
+  EXPECT_EQ(Anim("Animated").CurrentStateName(), "Out");
+}
+
+}  // namespace
+}  // namespace UIC::ScreenSwitchers
