@@ -1,10 +1,14 @@
 #include "game/game_types.h"
 
+#include "game/analytics_ads/ad_manager.h"
+#include "game/analytics_ads/ad_runner.h"
 #include "game/analytics_ads/analytics_proxy_service.h"
 #include "game/analytics_ads/attribution_man.h"
 #include "game/analytics_ads/death_type.h"
+#include "game/analytics_ads/local_notifications.h"
 #include "game/analytics_ads/vantor_ads_analytics.h"
 #include "game/analytics_ads/vantor_ads_data.h"
+#include "game/analytics_ads/vantor_ads_manager.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/audio_object.h"
@@ -62,6 +66,7 @@
 #include "game/players/jumping/player_identity.h"
 #include "game/pooling/object_pool.h"
 #include "game/pooling/poolable_object.h"
+#include "game/screens/random_color.h"
 #include "game/services/frame_rate_service.h"
 #include "game/services/player_data_service.h"
 #include "game/services/player_location_service.h"
@@ -164,6 +169,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   VantorAdsAnalytics::Register(types);
   VantorAdsData::Register(types);
   AttributionMan::Register(types);
+
+  // Ads: the manager of the mediation SDK, its facade for UI code and the start-up attempt.
+  AdManager::Register(types);
+  VantorAdsManager::Register(types);
+  GameLogic::Services::ADRunner::Register(types);
+
+  // The reminders scheduled while the player is away.
+  LocalNotifications::Register(types);
+
+  // Random look of decorated objects.
+  RandomColor::Register(types);
 
   // Player data and application services.
   GameLogic::Services::PlayerDataService::Register(types);

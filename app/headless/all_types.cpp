@@ -3,10 +3,10 @@
 #include "engine/content/type_registry.h"
 #include "engine/engine_types.h"
 #include "game/game_types.h"
-#include "sdk/camera/camera_shake_impulse.h"
+#include "sdk/sdk_types.h"
 
 void RegisterAllTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
-  sdk::CameraShakeImpulse::Register(types);
+  sdk::RegisterSdkTypes(types);
   RegisterGameTypes(types);
 }

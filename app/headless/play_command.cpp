@@ -23,10 +23,17 @@
 #include "platform/null/null_platform.h"
 #include "platform/storage/file_log_sink.h"
 #include "platform/storage/json_file_preference_store.h"
+#include "platform/notify/notify_send.h"
 #include "sdk/ads/ad_callbacks.h"
+#include "sdk/ads/simulated_ad_mediation.h"
 #include "sdk/attribution/local_attribution_sdk.h"
+#include "sdk/common/wall_clock.h"
 #include "sdk/geo/flag_atlas.h"
+#include "sdk/geo/locale_country.h"
 #include "sdk/geo/locale_geo_location.h"
+#include "sdk/localization/language_source.h"
+#include "sdk/localization/localization.h"
+#include "sdk/notifications/desktop_notification_service.h"
 #include "sdk/social/json_lines_event_sink.h"
 #include "sdk/social/local_social_sdk.h"
 #include "sdk/social/memory_event_sink.h"
@@ -203,6 +210,7 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
 
   // Declared before the world: its objects reach them until it is gone.
   sdk::AdCallbacks ads;
+  std::optional<sdk::Localization> localization;
   engine::World world(engine::WorldOptions{&types});
   platform::NullPlatform platform(world, kStep);
   auto errors = std::make_shared<ErrorCounter>();
@@ -222,10 +230,21 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
   sdk::LocalAttributionSdk attribution(world.Log());
   sdk::LocalSocialSdk social(world, events);
   sdk::LocaleGeoLocation geo(world, environment);
+  sdk::SimulatedAdMediation adMediation(world, ads);
+  sdk::SystemWallClock clock;
+  platform::NotifySend notifySend(environment);
+  sdk::DesktopNotificationService notifications(
+      world, paths ? paths->DataDir() : std::filesystem::path(), clock, [&world, &notifySend](const sdk::LocalNotification& due) {
+        const bool shown = notifySend.Show(due.title, due.text);
+        SessionNarrator::Say(world, "notification due: \"" + due.title + "\"" + (shown ? ", shown with notify-send" : ""));
+      });
   GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
   outside.social = &social;
   outside.attribution = &attribution;
   outside.ads = &ads;
+  outside.adMediation = &adMediation;
+  outside.notifications = &notifications;
+  outside.clock = &clock;
   outside.geoLocation = &geo;
   outside.flags = &*atlas;
 
@@ -236,9 +255,23 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
     PrintProblems(options.contentDir, library.Problems());
     return 1;
   }
+  const auto* languages = library.FindAsset<sdk::LanguageSource>(sdk::LanguageSource::kContentPath);
+  if (!languages) {
+    std::printf("play: the content has no %s.json\n", sdk::LanguageSource::kContentPath);
+    return 1;
+  }
+  try {
+    localization.emplace(*languages, world.Preferences(), world.Log(),
+                         sdk::LanguageCodeFromLocale(sdk::LocaleInForce(environment).value_or("")));
+  } catch (const std::invalid_argument& e) {
+    std::printf("play: %s\n", e.what());
+    return 1;
+  }
+  outside.localization = &*localization;
+  SessionNarrator::Say(world, "language: " + localization->CurrentLanguage());
   world.Scenes().LoadScene(0);
 
-  SessionNarrator narrator(world, library, platform.Audio());
+  SessionNarrator narrator(world, library, platform.Audio(), adMediation);
   narrator.Attach();
   ScriptedHuman human(world, library, narrator);
   const int frames = static_cast<int>(std::ceil(options.seconds / kStep));
@@ -253,7 +286,12 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
     std::printf("play: %s\n", e.what());
     reached = false;
   }
-  // As the desktop does when its window closes: the services save the player's data.
+  // The player leaves: the app goes to the background, which schedules the reminders, and its
+  // window closes, so the services save the player's data.
+  world.SendApplicationPause(true);
+  for (const sdk::LocalNotification& reminder : notifications.Pending())
+    SessionNarrator::Say(world, "notification scheduled: \"" + reminder.title + "\" for " + sdk::FireTimeText(reminder.fireTime) +
+                                    " on " + reminder.channelId);
   world.SendApplicationQuit();
 
   if (PrintProblems(options.contentDir, library.Problems())) return 1;

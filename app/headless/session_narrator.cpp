@@ -15,6 +15,7 @@
 #include "game/session/session_players_variable.h"
 #include "game/track/chunks/chunk_spawner.h"
 #include "platform/null/null_audio_output.h"
+#include "sdk/ads/simulated_ad_mediation.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ using GameLogic::Components::PlayerIdentity;
 }  // namespace
 
 SessionNarrator::SessionNarrator(engine::World& world, engine::ContentLibrary& library,
-                                 const platform::NullAudioOutput& audio)
+                                 const platform::NullAudioOutput& audio, const sdk::SimulatedAdMediation& ads)
     : world_(world),
       audio_(audio),
+      ads_(ads),
       racers_(library.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers")),
       playerId_(library.FindAsset<GameCore::Variables::IntVariable>("variables/actual_player_id")),
       table_(library.FindAsset<GameLogic::Data::SessionPlayersVariable>("variables/session_players")) {}
@@ -49,6 +51,28 @@ void SessionNarrator::Frame() {
   TellPlayerLine();
   TellFinish();
   TellSounds();
+  TellAds();
+}
+
+void SessionNarrator::TellAds() {
+  const sdk::BannerState& banner = ads_.Banner();
+  if (banner.visible != bannerVisible_) {
+    bannerVisible_ = banner.visible;
+    Say(world_, bannerVisible_ ? "ad: a " + std::to_string(banner.size.width) + "x" + std::to_string(banner.size.height) +
+                                     " banner shows at the " +
+                                     (banner.position == sdk::BannerPosition::Bottom ? "bottom" : "top") + " of the screen"
+                               : std::string("ad: the banner is hidden"));
+  }
+  const sdk::AdOverlay* overlay = ads_.Overlay();
+  if ((overlay != nullptr) == adOnScreen_) return;
+  adOnScreen_ = overlay != nullptr;
+  if (!overlay) {
+    Say(world_, "ad: the ad leaves the screen");
+    return;
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, "ad: %s on screen for %.0f s", sdk::AdFormatName(overlay->format), overlay->length);
+  Say(world_, text);
 }
 
 void SessionNarrator::TellScene() {

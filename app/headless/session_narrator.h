@@ -1,6 +1,6 @@
 // Tells a headless session as it happens: each scene load, each racer as it joins (with its
 // name and country), the player's line at a steady interval, the player reaching the finish,
-// and every change in what the sound output plays.
+// every change in what the sound output plays, and the ads on screen.
 #pragma once
 
 #include <string>
@@ -13,6 +13,9 @@ class World;
 }  // namespace engine
 namespace platform {
 class NullAudioOutput;
+}
+namespace sdk {
+class SimulatedAdMediation;
 }
 namespace GameCore::BaseObjects {
 class BaseObject;
@@ -29,7 +32,8 @@ class SessionPlayersVariable;
 
 class SessionNarrator {
  public:
-  SessionNarrator(engine::World& world, engine::ContentLibrary& library, const platform::NullAudioOutput& audio);
+  SessionNarrator(engine::World& world, engine::ContentLibrary& library, const platform::NullAudioOutput& audio,
+                  const sdk::SimulatedAdMediation& ads);
 
   // Takes the world's render callback, which sees a scene load coming at the end of its frame.
   // Call after the first load is requested.
@@ -51,6 +55,7 @@ class SessionNarrator {
   void TellPlayerLine();
   void TellFinish();
   void TellSounds();
+  void TellAds();
 
   struct Playing {
     const engine::AudioClip* clip;
@@ -60,6 +65,9 @@ class SessionNarrator {
 
   engine::World& world_;
   const platform::NullAudioOutput& audio_;
+  const sdk::SimulatedAdMediation& ads_;
+  bool bannerVisible_ = false;
+  bool adOnScreen_ = false;
   // The shared assets the session writes; nullptr when the pack has none.
   GameCore::RuntimeLists::RuntimeList* racers_;
   GameCore::Variables::IntVariable* playerId_;

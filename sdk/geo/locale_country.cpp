@@ -14,14 +14,19 @@ std::optional<std::string> TerritoryFromLocale(std::string_view locale) {
   return NormalizeCountryCode(head.substr(underscore + 1));
 }
 
-std::optional<std::string> LocaleCountry(const EnvironmentLookup& environment) {
+std::optional<std::string> LocaleInForce(const EnvironmentLookup& environment) {
   // The order in which the C library picks the locale of messages.
   constexpr std::array<std::string_view, 3> kVariables = {"LC_ALL", "LC_MESSAGES", "LANG"};
   for (std::string_view name : kVariables) {
-    const std::optional<std::string> value = environment(name);
-    if (value && !value->empty()) return TerritoryFromLocale(*value);
+    std::optional<std::string> value = environment(name);
+    if (value && !value->empty()) return value;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> LocaleCountry(const EnvironmentLookup& environment) {
+  const std::optional<std::string> locale = LocaleInForce(environment);
+  return locale ? TerritoryFromLocale(*locale) : std::nullopt;
 }
 
 }  // namespace sdk

@@ -19,6 +19,9 @@ using EnvironmentLookup = std::function<std::optional<std::string>(std::string_v
 // territory, or a territory that is not two letters ("es_419").
 std::optional<std::string> TerritoryFromLocale(std::string_view locale);
 
+// The locale in force: the first set (non-empty) one of LC_ALL, LC_MESSAGES and LANG.
+std::optional<std::string> LocaleInForce(const EnvironmentLookup& environment);
+
 // The territory of the locale in force in `environment`; nothing when none is set or it has
 // no territory.
 std::optional<std::string> LocaleCountry(const EnvironmentLookup& environment);
