@@ -34,7 +34,8 @@ class LocalizationTable final : public engine::Asset {
   const LanguageData& Language() const { return language_; }
   // The term's text, or nullptr when the table lacks it.
   const std::string* Find(std::string_view term) const;
-  size_t TermCount() const { return texts_.size(); }
+  // Every term with its text, ordered by term.
+  const std::map<std::string, std::string, std::less<>>& Texts() const { return texts_; }
 
  private:
   LanguageData language_;

@@ -47,8 +47,8 @@
 #include "game/session/session_players_variable.h"
 #include "game/session/session_state_controller.h"
 #include "platform/null/null_platform.h"
-#include "sdk/ads/ad_callback_raiser.h"
 #include "sdk/ads/ad_callbacks.h"
+#include "sdk/ads/simulated_ad_mediation.h"
 #include "sdk/geo/flag_atlas.h"
 #include "sdk/geo/locale_geo_location.h"
 #include "sdk/social/local_social_sdk.h"
@@ -140,6 +140,7 @@ class SessionGame {
     GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
     outside.social = &social;
     outside.ads = &ads;
+    outside.adMediation = &adMediation;
     outside.geoLocation = &geo;
     outside.flags = &atlas;
     auto content = std::make_unique<engine::ContentLibrary>(world, types, FixturesDirectory() / "session_game");
@@ -312,7 +313,8 @@ class SessionGame {
                                if (name == "LANG") return std::string("de_DE.UTF-8");
                                return std::nullopt;
                              }};
-  sdk::AdCallbackRaiser adRaiser{ads};
+  // Simulated ads of short lengths, as the revive screen and the result screen would show them.
+  sdk::SimulatedAdMediation adMediation{world, ads, {.loadDelay = 0.25, .interstitialLength = 1.0, .rewardedVideoLength = 2.0}};
   engine::ContentLibrary* library = nullptr;
 };
 

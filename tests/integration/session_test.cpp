@@ -173,17 +173,24 @@ TEST_F(SessionIntegration, ALostRoundRevivedAfterARewardedVideoIsRacedAgain) {
   ASSERT_EQ(game.Events("PlayerDeath"), 1);
   EXPECT_EQ(game.Event("PlayerDeath").parameters.at("deathType"), sdk::AppEventValue(1));  // eliminated
 
-  // The revive screen shows a rewarded video: the game stands still and is silent meanwhile.
-  game.adRaiser.Raise("RewardedVideoAdOpenedEvent");
+  // The revive screen shows a rewarded video and restarts the round on its reward. While the
+  // video is on screen the game stands still and is silent; the video's own clock goes on.
+  const sdk::SubscriptionId revive =
+      game.ads.RewardedVideoAdRewardedEvent.Subscribe([&](const sdk::AdPlacement&) { game.Controller().RestartRound(); });
+  game.adMediation.Init("0a1b2c3d", sdk::AdUnit::RewardedVideo);
+  ASSERT_TRUE(game.RunUntil([&] { return game.adMediation.IsRewardedVideoAvailable(); }, 1.0));
+  game.adMediation.ShowRewardedVideo();
   game.Frames(1);
+  ASSERT_NE(game.adMediation.Overlay(), nullptr);
   EXPECT_EQ(game.world.Time().TimeScale(), 0.0f);
   EXPECT_EQ(game.Heard("lobby").value_or(-1.0f), 0.0f);
-  game.adRaiser.Raise("RewardedVideoAdRewardedEvent");
-  game.Controller().RestartRound();
-  game.adRaiser.Raise("RewardedVideoAdClosedEvent");
-  game.Frames(1);
+  const double pausedAt = game.world.Time().GameTime();
+  ASSERT_TRUE(game.RunUntil([&] { return game.adMediation.Overlay() == nullptr; }, 3.0));
+  EXPECT_EQ(game.world.Time().GameTime(), pausedAt);
   EXPECT_EQ(game.world.Time().TimeScale(), 1.0f);
+  game.Frames(1);
   EXPECT_GT(game.Heard("lobby").value_or(0.0f), 0.0f);
+  game.ads.RewardedVideoAdRewardedEvent.Unsubscribe(revive);
 
   // The same round on the same track, everyone back at the start and the flag cleared.
   EXPECT_EQ(game.Round(), 0);
@@ -203,6 +210,23 @@ TEST_F(SessionIntegration, ALostRoundRevivedAfterARewardedVideoIsRacedAgain) {
   EXPECT_EQ(lost.Runs(), 1);
   game.NextState();
   EXPECT_EQ(game.Round(), 1);
+}
+
+TEST_F(SessionIntegration, AnInterstitialStopsTheRaceWhileItIsOnScreen) {
+  StartRace();
+  game.adMediation.Init("0a1b2c3d", sdk::AdUnit::Interstitial);
+  game.adMediation.LoadInterstitial();
+  ASSERT_TRUE(game.RunUntil([&] { return game.adMediation.IsInterstitialReady(); }, 1.0));
+  game.adMediation.ShowInterstitial();
+  game.Frames(1);
+  EXPECT_EQ(game.world.Time().TimeScale(), 0.0f);
+  const double pausedAt = game.world.Time().GameTime();
+  game.adMediation.PressClose();
+  game.Frames(1);
+  EXPECT_EQ(game.world.Time().TimeScale(), 1.0f);
+  EXPECT_EQ(game.world.Time().GameTime(), pausedAt) << "the frame that closes it still stood still";
+  game.Frames(1);
+  EXPECT_GT(game.world.Time().GameTime(), pausedAt);
 }
 
 TEST_F(SessionIntegration, ALostRoundEndedFromTheResultScreenKeepsTheLevel) {

@@ -11,7 +11,12 @@
 
 #include "app/headless/all_types.h"
 #include "app/headless/validate_command.h"
+#include "engine/content/content_library.h"
 #include "engine/content/type_registry.h"
+#include "engine/core/world.h"
+#include "engine/prefs/memory_preference_store.h"
+#include "sdk/localization/language_source.h"
+#include "sdk/localization/localization.h"
 #include "tests/engine/content/content_test_types.h"
 
 namespace {
@@ -66,7 +71,10 @@ TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
                            "session started: level 0, round 1 of 4, 5 racers", "racer 0 \"player\"",
                            "the player's country: DE",
                            "sound: sounds/lobby.ogg (loop)", "the lobby is full: countdown", "round on",
-                           "analytics: StartLevel", "the player's level in the preference store: 0"})
+                           "analytics: StartLevel", "the player's level in the preference store: 0",
+                           "language: English", "analytics: ads_banner_get", "analytics: ads_inter_loaded",
+                           "ad: a 320x50 banner shows at the bottom of the screen",
+                           "notification scheduled: \"\u0421ome back and complete the round!\" for "})
     EXPECT_NE(output.find(told), std::string::npos) << told << "\n" << output;
   // Four opponents join the player.
   int joined = 0;
@@ -76,6 +84,31 @@ TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
   // The quit saved the player's data; the analytics went to the JSON-lines file.
   EXPECT_NE(ReadFile(home.Dir() / "preferences.json").find("\"playerLevel\": 0"), std::string::npos);
   EXPECT_NE(ReadFile(home.Dir() / "analytics.jsonl").find("\"name\":\"StartLevel\""), std::string::npos);
+  // Leaving the game scheduled the two reminders; the ad key never reaches the log.
+  const std::string reminders = ReadFile(home.Dir() / "notifications.json");
+  size_t pending = 0;
+  for (size_t at = reminders.find("\"fireTime\""); at != std::string::npos; at = reminders.find("\"fireTime\"", at + 1)) ++pending;
+  EXPECT_EQ(pending, 2u) << reminders;
+  EXPECT_EQ(ReadFile(home.Dir() / "hoprace.log").find("0a1b2c3d"), std::string::npos);
+}
+
+TEST_F(PlayCommand, EveryShippedLanguageHasATextForEveryTerm) {
+  engine::World world{engine::WorldOptions{.types = &types}};
+  engine::ContentLibrary library(world, types, ShippedContent());
+  const auto* languages = library.FindAsset<sdk::LanguageSource>(sdk::LanguageSource::kContentPath);
+  ASSERT_NE(languages, nullptr);
+  ASSERT_GE(languages->_tables.size(), 2u);
+  const sdk::LocalizationTable& first = *languages->_tables.front();
+  for (const char* term : {"Level", "Round", "TapToStart", "Next", "Revive", "Skip", "Final", "NotificationTitle", "NotificationBody"})
+    EXPECT_NE(first.Find(term), nullptr) << first.Path() << " lacks " << term;
+  for (const auto& table : languages->_tables) {
+    EXPECT_EQ(table->Texts().size(), first.Texts().size()) << table->Path();
+    for (const auto& [term, text] : first.Texts()) EXPECT_NE(table->Find(term), nullptr) << table->Path() << " lacks " << term;
+  }
+  engine::MemoryPreferenceStore preferences;
+  sdk::Localization l10n(*languages, preferences, world.Log(), "ru");
+  EXPECT_EQ(l10n.CurrentLanguage(), "Russian");
+  EXPECT_EQ(l10n.Translate("Level"), "Уровень");
 }
 
 TEST_F(PlayCommand, ContentWithProblemsIsNamedAndNothingStarts) {
