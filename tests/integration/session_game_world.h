@@ -47,6 +47,7 @@
 #include "game/session/session_players_variable.h"
 #include "game/session/session_state_controller.h"
 #include "platform/null/null_platform.h"
+#include "sdk/ads/ad_callback_raiser.h"
 #include "sdk/ads/ad_callbacks.h"
 #include "sdk/ads/simulated_ad_mediation.h"
 #include "sdk/geo/flag_atlas.h"
@@ -313,6 +314,7 @@ class SessionGame {
                                if (name == "LANG") return std::string("de_DE.UTF-8");
                                return std::nullopt;
                              }};
+  sdk::AdCallbackRaiser adRaiser{ads};
   // Simulated ads of short lengths, as the revive screen and the result screen would show them.
   sdk::SimulatedAdMediation adMediation{world, ads, {.loadDelay = 0.25, .interstitialLength = 1.0, .rewardedVideoLength = 2.0}};
   engine::ContentLibrary* library = nullptr;
