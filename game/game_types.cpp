@@ -50,6 +50,7 @@
 #include "game/players/ai/ai_logic.h"
 #include "game/players/ai/clock.h"
 #include "game/players/ai/difficulty_curve.h"
+#include "game/players/ai/forward_raycaster_ai.h"
 #include "game/players/ai/random_jumper_ai.h"
 #include "game/players/followers/camera_followable.h"
 #include "game/players/followers/camera_shaker.h"
@@ -209,6 +210,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Computer opponents: decisions, their clock and the difficulty over the level.
   GameLogic::AI::AILogic::Register(types);
   GameLogic::AI::RandomJumperAI::Register(types);
+  GameLogic::AI::ForwardRaycasterAI::Register(types);
   GameLogic::Components::Clock::Register(types);
   GameLogic::Data::DifficultyCurve::Register(types);
   GameLogic::Controllers::AIDifficultyController::Register(types);

@@ -132,7 +132,16 @@ void SessionNarrator::TellPlayerLine() {
   char text[96];
   std::snprintf(text, sizeof text, "player on line %d (z = %.2f)%s", jumpable ? jumpable->Jumps() : 0,
                 player->Object().GetTransform().Position().z, identity->CanMove().Value() ? "" : ", waiting");
-  Say(world_, text);
+  std::string line = text;
+  std::string opponents;
+  for (const auto& entry : racers_->Objects()) {
+    BaseObject* racer = entry.Lock();
+    if (!racer || racer == player) continue;
+    auto* hops = racer->Component<GameLogic::Components::Jumpable>();
+    opponents += (opponents.empty() ? "" : ", ") + std::to_string(hops ? hops->Jumps() : 0);
+  }
+  if (!opponents.empty()) line += "; opponents on lines " + opponents;
+  Say(world_, line);
 }
 
 void SessionNarrator::TellFinish() {

@@ -1,6 +1,7 @@
 // Tells a headless session as it happens: each scene load, each racer as it joins (with its
-// name and country), the player's line at a steady interval, the player reaching the finish,
-// every change in what the sound output plays, and the ads on screen.
+// name and country), the lines of the player and the opponents at a steady interval, the
+// player reaching the finish, every change in what the sound output plays, and the ads on
+// screen.
 #pragma once
 
 #include <string>

@@ -1,0 +1,63 @@
+#include "game/players/ai/forward_raycaster_ai.h"
+
+#include <typeinfo>
+
+#include "engine/content/type_builder.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/core/base_objects/base_object.h"
+#include "game/track/obstacles/obstacle_identity.h"
+
+namespace GameLogic::AI {
+
+using GameCore::BaseObjects::BaseObject;
+
+void ForwardRaycasterAI::Register(engine::TypeRegistry& types) {
+  types.Add<ForwardRaycasterAI>("ForwardRaycasterAI", "GameLogic.AI")
+      .Base<AILogic>()
+      .Field("_jumpDistance", &ForwardRaycasterAI::_jumpDistance,
+             "length of one line, the racers' jump distance; the probe reaches 1.1 of it")
+      .Field("_deadRate", &ForwardRaycasterAI::_deadRate,
+             "chance, 0 to 1, of jumping at a dangerous obstacle; the variable the difficulty controller writes")
+      .Field("_sphereCastRadius", &ForwardRaycasterAI::_sphereCastRadius, "radius of the probe")
+      .Field("_raycastLayer", &ForwardRaycasterAI::_raycastLayer, "physics layers the probe can hit");
+}
+
+bool ForwardRaycasterAI::CanJump(BaseObject& invoker) {
+  engine::World& world = invoker.World();
+  const auto hit = world.Physics().SphereCast(invoker.GetTransform().Position(), _sphereCastRadius,
+                                              engine::Vec3(0.0f, 0.0f, 1.0f), _jumpDistance.Value() * 1.1f,
+                                              _raycastLayer);
+  if (!hit) return true;
+  const Components::ObstacleIdentity* obstacle = ObstacleOf(*hit->collider);
+  if (!obstacle || obstacle->IsSafe()) return true;
+  return world.Random().Value() <= _deadRate.Value();
+}
+
+namespace {
+
+// The base object's ObstacleIdentity (exact type), read from its component list: the base
+// object's cache would take a map node the first time each obstacle is looked at, mid-race.
+Components::ObstacleIdentity* IdentityOf(BaseObject& base) {
+  for (const engine::Handle<GameCore::BaseObjects::BaseComponent>& entry : base.Components()) {
+    GameCore::BaseObjects::BaseComponent* component = entry.Lock();
+    if (component && typeid(*component) == typeid(Components::ObstacleIdentity))
+      return static_cast<Components::ObstacleIdentity*>(component);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleOf(const engine::Collider& hit) {
+  const engine::Transform* parent = hit.GetTransform().Parent();
+  BaseObject* base = parent ? parent->Object().GetComponent<BaseObject>() : nullptr;
+  if (!base) return nullptr;
+  if (Components::ObstacleIdentity* obstacle = IdentityOf(*base)) return obstacle;
+  const engine::Transform* grandparent = parent->Parent();
+  BaseObject* outer = grandparent ? grandparent->Object().GetComponent<BaseObject>() : nullptr;
+  return outer ? IdentityOf(*outer) : nullptr;
+}
+
+}  // namespace GameLogic::AI

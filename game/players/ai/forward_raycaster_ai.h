@@ -1,0 +1,38 @@
+// Looks one line ahead before a hop: a sphere cast along world +Z from the racer's base object,
+// 1.1 lines long, against the designer's layers. A free path, or anything that is not a
+// dangerous obstacle, says jump; a dangerous obstacle says jump only with the dead rate's
+// chance. The collider hit may sit up to two levels below the obstacle's base object: its
+// parent's base object is asked for an ObstacleIdentity, then that one's parent's. Created in
+// the editor under "Game/AI/ForwardRaycasterAI".
+#pragma once
+
+#include "engine/content/layer_mask.h"
+#include "game/core/variables/float_reference.h"
+#include "game/players/ai/ai_logic.h"
+
+namespace engine {
+class Collider;
+}
+namespace GameLogic::Components {
+class ObstacleIdentity;
+}
+
+namespace GameLogic::AI {
+
+class ForwardRaycasterAI : public AILogic {
+ public:
+  static void Register(engine::TypeRegistry& types);
+
+  bool CanJump(GameCore::BaseObjects::BaseObject& invoker) override;
+
+ private:
+  // The ObstacleIdentity that `hit` belongs to, or nullptr.
+  static Components::ObstacleIdentity* ObstacleOf(const engine::Collider& hit);
+
+  GameCore::Variables::FloatReference _jumpDistance;
+  GameCore::Variables::FloatReference _deadRate;
+  float _sphereCastRadius = 0.0f;
+  engine::LayerMask _raycastLayer;
+};
+
+}  // namespace GameLogic::AI
