@@ -101,6 +101,7 @@
 #include "game/track/spawners/object_activator_group.h"
 #include "game/track/spawners/obstacle_spawner.h"
 #include "game/track/spawners/obstacle_spawner_entry.h"
+#include "game/track/spawners/on_trigger_active_group.h"
 #include "game/track/spawners/random_view.h"
 #include "game/track/zones/a_triggerable_so_command.h"
 #include "game/track/zones/triggerable.h"
@@ -232,6 +233,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::Movable::Register(types);
   GameLogic::Components::MovableObjectSpawner::Register(types);
   GameLogic::Components::ObjectActivatorGroup::Register(types);
+  GameLogic::Components::OnTriggerActiveGroup::Register(types);
   GameLogic::Components::DestroyTimer::Register(types);
   GameLogic::Components::Glideable::Register(types);
   GameLogic::Components::RandomView::Register(types);
