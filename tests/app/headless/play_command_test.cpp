@@ -111,6 +111,24 @@ TEST_F(PlayCommand, EveryShippedLanguageHasATextForEveryTerm) {
   EXPECT_EQ(l10n.Translate("Level"), "Уровень");
 }
 
+TEST_F(PlayCommand, TheOpponentsHopOnTheirClocksOnceTheRoundIsOn) {
+  ASSERT_EQ(Play(ShippedContent(), 30.0), 0) << output;
+  const size_t roundOn = output.find("round on");
+  ASSERT_NE(roundOn, std::string::npos) << output;
+  // The last report of the lines: every opponent has left the start line by then.
+  const std::string marker = "opponents on lines ";
+  const size_t last = output.rfind(marker);
+  ASSERT_NE(last, std::string::npos) << output;
+  ASSERT_GT(last, roundOn) << output;
+  std::istringstream lines(output.substr(last + marker.size(), output.find('\n', last) - last - marker.size()));
+  int opponents = 0;
+  for (std::string line; std::getline(lines, line, ',');) {
+    ++opponents;
+    EXPECT_GT(std::stoi(line), 0) << output;
+  }
+  EXPECT_EQ(opponents, 4) << output;
+}
+
 TEST_F(PlayCommand, ContentWithProblemsIsNamedAndNothingStarts) {
   content_test::TempPack broken;
   std::filesystem::copy(ShippedContent(), broken.Dir(), std::filesystem::copy_options::recursive);
