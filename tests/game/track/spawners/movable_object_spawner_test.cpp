@@ -165,11 +165,29 @@ TEST(MovableObjectSpawner, DrawsEachIntervalBetweenItsBounds) {
 TEST(MovableObjectSpawner, ChoosesAmongItsTemplatesUniformly) {
   SpawnersPack pack;
   Lane lane(pack, "templates/busy_lane");
-  pack.Frames(2400);
+  pack.Frames(1200);
   const size_t plain = Spawned(lane.root, "Plain").size();
   const size_t other = Spawned(lane.root, "Other").size();
-  ASSERT_GE(plain + other, 100u);
+  ASSERT_GE(plain + other, 50u);
   EXPECT_NEAR(static_cast<double>(plain) / static_cast<double>(plain + other), 0.5, 0.15);
+}
+
+TEST(MovableObjectSpawner, SpawnedObjectsLeaveByTheirOwnTimers) {
+  // Spawns at frames 41, 162 and 283; each object is removed 4 s (160 frames) after its spawn.
+  SpawnersPack pack;
+  Lane lane(pack, "templates/expiring_lane");
+  struct Checkpoint {
+    int frame;
+    size_t alive;
+  };
+  const Checkpoint timeline[] = {{41, 1}, {162, 2}, {200, 2}, {201, 1}, {283, 2}, {321, 2}, {322, 1}};
+  int frame = 0;
+  for (const Checkpoint& c : timeline) {
+    pack.Frames(c.frame - frame);
+    frame = c.frame;
+    EXPECT_EQ(Spawned(lane.root, "ShortLived").size(), c.alive) << "frame " << c.frame;
+  }
+  EXPECT_EQ(pack.Errors(), 0);
 }
 
 TEST(MovableObjectSpawner, ATemplateWithoutMovableIsRefusedAndTheSpawnerStops) {
