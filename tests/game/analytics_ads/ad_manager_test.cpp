@@ -331,6 +331,17 @@ TEST_F(AdManagerTest, ItListensToTheSdkOnlyWhileEnabledAndPassesThePauseOn) {
   EXPECT_FALSE(ads->IsPaused());
 }
 
+TEST_F(AdManagerTest, ATimeoutOutsideZeroToADayIsRefusedNamingTheField) {
+  for (const char* timeout : {"-5", "1e9"}) {
+    pack.Write("data/bad_timeout.json", std::string(R"({"type": "VantorAdsData", "fields": {"InterstitialTimeout": )") + timeout + "}}");
+    engine::World fresh{engine::WorldOptions{.types = &types}};
+    engine::ContentLibrary own(fresh, types, pack.Path());
+    EXPECT_EQ(own.FindAsset<VantorAdsData>("data/bad_timeout"), nullptr) << timeout;
+    ASSERT_FALSE(own.Problems().empty());
+    EXPECT_NE(own.Problems().front().Line().find("/fields/InterstitialTimeout"), std::string::npos) << own.Problems().front().Line();
+  }
+}
+
 class ADRunnerTest : public AdManagerTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ADRunnerTest, AttemptsOneInterstitialAtItsStartFromLevelOneOn) {
