@@ -108,9 +108,10 @@ TEST_F(DesktopNotificationServiceTest, AnUnusableFileIsMovedAsideWithOneWarningA
       R"({"channels": [{"id": "c", "name": "n", "importance": "urgent", "description": ""}], "pending": []})",
       R"({"channels": [], "pending": [{"title": "t", "text": "x", "fireTime": "2026-02-30T10:00:00Z", "channel": "c"}]})",
       R"({"channels": [], "pending": [{"title": "t", "text": 5, "fireTime": "2026-03-02T10:00:00Z", "channel": "c"}]})",
+      R"({"channels": [], "pending": []})" + std::string(2 << 20, ' '),  // far larger than any list of reminders
   };
   for (const std::string& text : bad) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text.substr(0, 80));
     log->entries.clear();
     fs::remove(dir / "notifications.json.corrupt");
     WriteFile(text);
