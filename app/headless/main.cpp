@@ -1,7 +1,9 @@
 // The headless runtime: `play` (a session of the game told as text, until the window front end
 // exists) and `validate`.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "app/headless/all_types.h"
@@ -38,9 +40,7 @@ int Play(int argc, char** argv) {
   return RunPlay(types, platform::ProcessEnvironment(), options);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
   if (command == "play") return Play(argc - 1, argv + 1);
@@ -50,4 +50,18 @@ int main(int argc, char** argv) {
     return RunValidate(types, argc - 1, argv + 1);
   }
   return Usage();
+}
+
+}  // namespace
+
+// What a command printed is its result: output lost to a closed or full standard output is a
+// failure, not a success.
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "hoprace-headless: standard output could not be written: %s\n",
+                 errno ? std::strerror(errno) : "write error");
+    return status == 0 ? 1 : status;
+  }
+  return status;
 }

@@ -11,7 +11,9 @@
 #include "app/headless/session_narrator.h"
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
+#include "engine/log/file_log_sink.h"
 #include "engine/log/log.h"
+#include "engine/prefs/json_file_preference_store.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/audio/background_sound_controller.h"
 #include "game/core/commands/command_list.h"
@@ -21,9 +23,8 @@
 #include "game/services/preference_keys.h"
 #include "game/session/session_state_controller.h"
 #include "platform/null/null_platform.h"
-#include "platform/storage/file_log_sink.h"
-#include "platform/storage/json_file_preference_store.h"
 #include "platform/notify/notify_send.h"
+#include "platform/storage/disk_file_system.h"
 #include "sdk/ads/ad_callbacks.h"
 #include "sdk/ads/simulated_ad_mediation.h"
 #include "sdk/attribution/local_attribution_sdk.h"
@@ -85,9 +86,9 @@ int IntValue(engine::ContentLibrary& library, std::string_view path) {
   return variable->Value();
 }
 
-bool PrintProblems(const std::filesystem::path& dir, const std::vector<engine::ContentError>& problems) {
+bool PrintProblems(const std::string& dir, const std::vector<engine::ContentError>& problems) {
   if (problems.empty()) return false;
-  std::printf("play: the content in %s has problems:\n", dir.string().c_str());
+  std::printf("play: the content in %s has problems:\n", dir.c_str());
   for (const engine::ContentError& problem : problems) std::printf("  %s\n", problem.Line().c_str());
   return true;
 }
@@ -193,15 +194,16 @@ class ScriptedHuman {
 
 int RunPlay(const engine::TypeRegistry& types, const platform::Environment& environment, const PlayOptions& options) {
   std::printf("The window front end is not built yet: this is a headless session of the game, told as text.\n");
+  platform::DiskFileSystem files;
   {
     // The whole pack is checked first, so the game never starts on half-loaded content.
     engine::World check(engine::WorldOptions{&types});
-    engine::ContentLibrary library(check, types, options.contentDir);
+    engine::ContentLibrary library(check, types, files, options.contentDir);
     if (PrintProblems(options.contentDir, library.ValidatePack())) return 1;
   }
   std::optional<sdk::FlagAtlas> atlas;
   try {
-    atlas.emplace(sdk::FlagAtlas::Load(options.contentDir / sdk::kFlagAtlasIndexPath));
+    atlas.emplace(sdk::FlagAtlas::Load(files, engine::JoinPath(options.contentDir, sdk::kFlagAtlasIndexPath)));
   } catch (const sdk::FlagAtlasError& e) {
     std::printf("play: %s\n", e.what());
     return 1;
@@ -216,17 +218,17 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
   auto errors = std::make_shared<ErrorCounter>();
   world.Log().AddSink(errors);
   world.Log().AddSink(std::make_shared<engine::StderrLogSink>(engine::LogLevel::Warning));
-  std::shared_ptr<sdk::AppEventSink> eventFile = std::make_shared<sdk::MemoryEventSink>();
+  // Each user file stands on its own: one that fails is reported, and the others still work.
+  std::shared_ptr<sdk::JsonLinesEventSink> eventFile;
   if (paths) {
-    try {
-      world.Log().AddSink(std::make_shared<platform::FileLogSink>(paths->LogFile()));
-      world.SetPreferences(std::make_unique<platform::JsonFilePreferenceStore>(paths->PreferencesFile(), world.Log()));
-      eventFile = std::make_shared<sdk::JsonLinesEventSink>(paths->DataDir());
-    } catch (const std::runtime_error& e) {
-      std::fprintf(stderr, "play: %s; what could not be opened stays in memory\n", e.what());
-    }
+    world.Log().AddSink(std::make_shared<engine::FileLogSink>(
+        files, paths->LogFile().string(), [](const std::string& text) { std::fprintf(stderr, "play: %s\n", text.c_str()); }));
+    world.SetPreferences(std::make_unique<engine::JsonFilePreferenceStore>(files, paths->PreferencesFile().string(), world.Log()));
+    eventFile = std::make_shared<sdk::JsonLinesEventSink>(files, paths->DataDir().string(),
+                                                          [&world](const std::string& text) { world.Log().Warning(text); });
   }
-  auto events = std::make_shared<EchoEventSink>(world, eventFile);
+  auto events = std::make_shared<EchoEventSink>(
+      world, eventFile ? std::shared_ptr<sdk::AppEventSink>(eventFile) : std::make_shared<sdk::MemoryEventSink>());
   sdk::LocalAttributionSdk attribution(world.Log());
   sdk::LocalSocialSdk social(world, events);
   sdk::LocaleGeoLocation geo(world, environment);
@@ -234,7 +236,7 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
   sdk::SystemWallClock clock;
   platform::NotifySend notifySend(environment);
   sdk::DesktopNotificationService notifications(
-      world, paths ? paths->DataDir() : std::filesystem::path(), clock, [&world, &notifySend](const sdk::LocalNotification& due) {
+      world, files, paths ? paths->DataDir().string() : std::string(), clock, [&world, &notifySend](const sdk::LocalNotification& due) {
         const bool shown = notifySend.Show(due.title, due.text);
         SessionNarrator::Say(world, "notification due: \"" + due.title + "\"" + (shown ? ", shown with notify-send" : ""));
       });
@@ -248,7 +250,7 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
   outside.geoLocation = &geo;
   outside.flags = &*atlas;
 
-  auto content = std::make_unique<engine::ContentLibrary>(world, types, options.contentDir);
+  auto content = std::make_unique<engine::ContentLibrary>(world, types, files, options.contentDir);
   engine::ContentLibrary& library = *content;
   world.SetContent(std::move(content));
   if (!library.LoadManifest()) {
@@ -299,8 +301,14 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
                                   std::to_string(world.Preferences().GetInt(GameLogic::Services::PreferenceKeys::PlayerLevel,
                                                                        GameLogic::Services::PreferenceKeys::PlayerLevelDefault)) +
                                   (paths ? " (" + paths->PreferencesFile().string() + ")" : ""));
-  SessionNarrator::Say(world, std::to_string(events->Written()) + " analytics events written" +
-                                  (paths ? " to " + (paths->DataDir() / "analytics.jsonl").string() : ""));
+  if (!eventFile) {
+    SessionNarrator::Say(world, std::to_string(events->Written()) + " analytics events kept in memory");
+  } else {
+    const engine::BestEffortFile& file = eventFile->File();
+    std::string told = std::to_string(file.Written()) + " analytics events written to " + file.Path();
+    if (file.Failed()) told += "; " + std::to_string(file.Held().size() + file.Dropped()) + " could not be written";
+    SessionNarrator::Say(world, told);
+  }
   if (errors->errors > 0) {
     std::printf("play: the game logged %d error(s)\n", errors->errors);
     return 1;

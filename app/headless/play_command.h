@@ -2,7 +2,7 @@
 // on standard output. It stands in for the window front end, which is not built yet.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 #include "platform/storage/user_paths.h"
 
@@ -11,7 +11,7 @@ class TypeRegistry;
 }
 
 struct PlayOptions {
-  std::filesystem::path contentDir = "content";
+  std::string contentDir = "content";
   double seconds = 20.0;  // of game time
 };
 

@@ -6,6 +6,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/type_report.h"
 #include "engine/core/world.h"
+#include "platform/storage/disk_file_system.h"
 
 int RunValidate(const engine::TypeRegistry& types, int argc, char** argv) {
   if (argc > 2 || (argc == 2 && std::string_view(argv[1]).starts_with("-") && std::string_view(argv[1]) != "--types")) {
@@ -17,7 +18,8 @@ int RunValidate(const engine::TypeRegistry& types, int argc, char** argv) {
     return 0;
   }
   engine::World world(engine::WorldOptions{&types});
-  engine::ContentLibrary library(world, types, argc == 2 ? argv[1] : "content");
+  platform::DiskFileSystem files;
+  engine::ContentLibrary library(world, types, files, argc == 2 ? argv[1] : "content");
   const auto problems = library.ValidatePack();
   for (const engine::ContentError& problem : problems) std::printf("%s\n", problem.Line().c_str());
   std::fflush(stdout);

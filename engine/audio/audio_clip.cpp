@@ -1,8 +1,5 @@
 #include "engine/audio/audio_clip.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
 
 #include "engine/audio/ogg_vorbis_decoder.h"
@@ -42,19 +39,6 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
   float32_ = std::move(samples);
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
-  const std::string source = file.string();
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(status)) throw AudioClipError(source + ": no such file");
-  if (!std::filesystem::is_regular_file(status)) throw AudioClipError(source + ": not a regular file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw AudioClipError(source + ": cannot be opened");
-  std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw AudioClipError(source + ": read failed");
-  return FromMemory(file.stem().string(), source, std::as_bytes(std::span<const char>(chars)));
-}
-
 std::unique_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::string_view source,
                                                  std::span<const std::byte> bytes) {
   try {
@@ -62,6 +46,7 @@ std::unique_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::string_v
     if (StartsWith(bytes, "OggS")) return DecodeOggVorbis(std::move(name), bytes);
     throw AudioClipError(bytes.empty() ? "the file is empty" : "not a WAV (RIFF) or Ogg Vorbis file");
   } catch (const AudioClipError& e) {
+    if (source.empty()) throw;
     throw AudioClipError(std::string(source) + ": " + e.what());
   }
 }

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -31,10 +30,8 @@ class AudioClip final : public Asset {
   AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
   AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
 
-  // Reads a WAV or Ogg Vorbis file, told apart by its first bytes; the clip is named after
-  // the file without its extension.
-  static std::unique_ptr<AudioClip> FromFile(const std::filesystem::path& file);
-  // The same from bytes in memory; `source` names them in errors.
+  // Decodes the bytes of a WAV or Ogg Vorbis file, told apart by their first bytes. `source`,
+  // when not empty, names them at the start of errors.
   static std::unique_ptr<AudioClip> FromMemory(std::string name, std::string_view source,
                                                std::span<const std::byte> bytes);
 

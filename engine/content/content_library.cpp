@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
-#include <system_error>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,6 +11,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/asset.h"
+#include "engine/content/bounded_json.h"
 #include "engine/content/build_context.h"
 #include "engine/content/check_context.h"
 #include "engine/content/content_file.h"
@@ -22,12 +20,11 @@
 #include "engine/content/object_copier.h"
 #include "engine/content/tree_reader.h"
 #include "engine/content/type_registry.h"
+#include "engine/files/file_system.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
 namespace engine {
-
-namespace fs = std::filesystem;
 
 const char* FileKindName(FileKind kind) {
   switch (kind) {
@@ -63,12 +60,9 @@ bool Fits(FileKind kind, FileKind wanted) {
 
 }  // namespace
 
-ContentLibrary::ContentLibrary(class World& world, const TypeRegistry& types, fs::path directory)
-    : world_(world), types_(types) {
-  std::error_code ec;
-  directory_ = fs::weakly_canonical(fs::absolute(directory, ec), ec);
-  if (ec) directory_ = std::move(directory);
-}
+ContentLibrary::ContentLibrary(class World& world, const TypeRegistry& types, const FileSystem& files,
+                               std::string directory)
+    : world_(world), types_(types), fileSystem_(files), directory_(std::move(directory)) {}
 
 ContentLibrary::~ContentLibrary() = default;
 
@@ -86,31 +80,30 @@ ContentFile& ContentLibrary::File(const std::string& path) {
 }
 
 void ContentLibrary::Open(ContentFile& file) {
-  const fs::path where = directory_ / fs::path(file.fileName);
   auto problem = [&](std::string reason) {
     file.kind = FileKind::Broken;
     file.errors.push_back({file.fileName, "/", std::move(reason)});
   };
-  std::error_code ec;
-  const fs::file_status link = fs::symlink_status(where, ec);
-  if (ec || !fs::exists(link)) {
-    file.kind = FileKind::Missing;
-    return;
+  const bool sound = IsSoundPath(file.path);
+  const FileContents read =
+      fileSystem_.Read(JoinPath(directory_, file.fileName), sound ? kMaxSoundBytes : kMaxJsonBytes, directory_);
+  switch (read.status) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::Missing: file.kind = FileKind::Missing; return;
+    case ReadStatus::Outside: return problem("the file leaves the content directory (through a link)");
+    case ReadStatus::NotAFile: return problem("not a readable file");
+    case ReadStatus::TooLarge: return problem("too large: " + read.reason);
+    case ReadStatus::Failed: return problem(read.reason);
   }
-  if (!InsideDirectory(directory_, where)) return problem("the file leaves the content directory (through a link)");
-  if (!fs::is_regular_file(fs::status(where, ec))) return problem("not a readable file");
-  if (IsSoundPath(file.path)) return OpenSound(file, where);
-  std::ifstream in(where, std::ios::binary);
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception& e) {
-    return problem(std::string("cannot be read: ") + e.what());
-  }
-  if (!in.good() && !in.eof()) return problem("cannot be read");
+  if (sound) return OpenSound(file, read.bytes);
+  const std::string& text = read.bytes;
   Json doc;
   try {
-    doc = Json::parse(text, nullptr, true, true);
+    doc = ParseBoundedJson(text, kMaxJsonDepth);
+  } catch (const JsonTooDeep& e) {
+    file.kind = FileKind::Broken;
+    file.errors.push_back({file.fileName, e.path, e.what()});
+    return;
   } catch (const Json::exception& e) {
     // Drop the library's "[json.exception.parse_error.101] " prefix.
     std::string what = e.what();
@@ -132,7 +125,7 @@ void ContentLibrary::Open(ContentFile& file) {
   file.document = std::make_shared<const Json>(std::move(doc));
 }
 
-void ContentLibrary::OpenSound(ContentFile& file, const fs::path& where) {
+void ContentLibrary::OpenSound(ContentFile& file, std::string_view bytes) {
   auto problem = [&](std::string reason) {
     file.kind = FileKind::Broken;
     file.errors.push_back({file.fileName, "/", std::move(reason)});
@@ -141,13 +134,11 @@ void ContentLibrary::OpenSound(ContentFile& file, const fs::path& where) {
   if (!type) return problem("the type AudioClip is not registered, so sound files cannot be used");
   std::unique_ptr<AudioClip> clip;
   try {
-    clip = AudioClip::FromFile(where);
+    const size_t slash = file.path.rfind('/') + 1;
+    clip = AudioClip::FromMemory(file.path.substr(slash, file.path.rfind('.') - slash), {},
+                                 std::as_bytes(std::span<const char>(bytes.data(), bytes.size())));
   } catch (const AudioClipError& e) {
-    // The decoder names the file by its full path; the problem line names it already.
-    std::string reason = e.what();
-    const std::string prefix = where.string() + ": ";
-    if (reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
-    return problem(std::move(reason));
+    return problem(e.what());
   }
   clip->SetPath(file.path);
   clip->SetWorld(world_);
@@ -442,22 +433,17 @@ bool ContentLibrary::BuildScene(std::string_view path) {
 
 // ---------------------------------------------------------------- the whole pack
 
-std::vector<ContentError> ContentLibrary::ValidatePack() {
-  std::vector<ContentError> out;
-  std::error_code ec;
-  if (!fs::is_directory(directory_, ec)) {
-    out.push_back({directory_.generic_string(), "/", "the content directory does not exist"});
-    return out;
-  }
-  std::vector<std::string> paths;
-  for (fs::recursive_directory_iterator it(directory_, fs::directory_options::skip_permission_denied, ec), end;
-       !ec && it != end; it.increment(ec)) {
-    const fs::path& p = it->path();
-    if (it->is_directory(ec)) continue;
-    std::string rel = p.lexically_relative(directory_).generic_string();
-    if (IsSoundPath(rel)) {
+void ContentLibrary::ListPack(const std::string& folder, std::vector<std::string>& paths,
+                              std::vector<ContentError>& out) const {
+  const DirectoryListing listing = fileSystem_.List(JoinPath(directory_, folder));
+  if (!listing.failure.empty()) out.push_back({folder.empty() ? "." : folder, "/", listing.failure});
+  for (const DirectoryEntry& entry : listing.entries) {
+    std::string rel = JoinPath(folder, entry.name);
+    if (entry.kind == EntryKind::Directory) {
+      ListPack(rel, paths, out);
+    } else if (IsSoundPath(rel)) {
       paths.push_back(std::move(rel));
-    } else if (p.extension() == ".json") {
+    } else if (rel.ends_with(".json")) {
       rel.resize(rel.size() - 5);
       // Such a path names the sound file instead, so nothing can refer to this file.
       if (IsSoundPath(rel))
@@ -468,7 +454,16 @@ std::vector<ContentError> ContentLibrary::ValidatePack() {
         paths.push_back(std::move(rel));
     }
   }
-  if (ec) out.push_back({directory_.generic_string(), "/", "cannot list the content directory: " + ec.message()});
+}
+
+std::vector<ContentError> ContentLibrary::ValidatePack() {
+  std::vector<ContentError> out;
+  if (!fileSystem_.List(directory_).exists) {
+    out.push_back({directory_, "/", "the content directory does not exist"});
+    return out;
+  }
+  std::vector<std::string> paths;
+  ListPack({}, paths, out);
   std::sort(paths.begin(), paths.end());
 
   // Paths that differ only in letter case name one file on some systems.

@@ -8,7 +8,6 @@
 // and built any number of times.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@
 namespace engine {
 
 class Asset;
+class FileSystem;
 class SceneObject;
 class Template;
 class Transform;
@@ -34,7 +34,17 @@ enum class CheckWhen;
 
 class ContentLibrary {
  public:
-  ContentLibrary(class World& world, const TypeRegistry& types, std::filesystem::path directory);
+  // Bounds on what one file may hold, far above any real content, so a broken or hostile pack
+  // is refused with a problem instead of exhausting memory, time or the stack.
+  static constexpr size_t kMaxJsonBytes = size_t{4} << 20;
+  static constexpr size_t kMaxSoundBytes = size_t{64} << 20;
+  // Nested arrays and objects; above what the deepest records (400 levels, two each) need.
+  static constexpr int kMaxJsonDepth = 1000;
+  // Objects a scene or template holds once the instances of other templates are expanded.
+  static constexpr size_t kMaxObjects = 20000;
+
+  // Files are read through `files`, below `directory`; both must outlive the library.
+  ContentLibrary(class World& world, const TypeRegistry& types, const FileSystem& files, std::string directory);
   virtual ~ContentLibrary();
   ContentLibrary(const ContentLibrary&) = delete;
   ContentLibrary& operator=(const ContentLibrary&) = delete;
@@ -87,8 +97,10 @@ class ContentLibrary {
   ContentFile* Refer(std::string_view path, FileKind kind, CheckWhen when, ContentFile& from,
                      const std::string& location);
   void Open(ContentFile& file);
-  // Decodes a sound file, opened by Open once it is known to be a regular file inside the directory.
-  void OpenSound(ContentFile& file, const std::filesystem::path& where);
+  // Decodes the bytes of a sound file.
+  void OpenSound(ContentFile& file, std::string_view bytes);
+  // Adds the pack's files below `folder` (a content-relative folder, "" for the top) to `paths`.
+  void ListPack(const std::string& folder, std::vector<std::string>& paths, std::vector<ContentError>& out) const;
   void CheckManifest(ContentFile& file);
   void Check(ContentFile& file);
   void CheckAsset(ContentFile& file);
@@ -105,7 +117,8 @@ class ContentLibrary {
 
   class World& world_;
   const TypeRegistry& types_;
-  std::filesystem::path directory_;
+  const FileSystem& fileSystem_;
+  std::string directory_;
   std::map<std::string, std::unique_ptr<ContentFile>> files_;
   std::vector<ContentEdge> edges_;
   std::vector<ContentFile*> waiting_;  // referred to while checking; checked when that is done

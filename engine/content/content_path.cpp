@@ -1,7 +1,5 @@
 #include "engine/content/content_path.h"
 
-#include <system_error>
-
 namespace engine {
 
 std::string ContentPathProblem(std::string_view path) {
@@ -23,17 +21,6 @@ std::string ContentPathProblem(std::string_view path) {
     start = end + 1;
   }
   return {};
-}
-
-bool InsideDirectory(const std::filesystem::path& directory, const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
-  if (ec) return false;
-  auto d = directory.begin();
-  auto f = resolved.begin();
-  for (; d != directory.end(); ++d, ++f)
-    if (f == resolved.end() || *d != *f) return false;
-  return true;
 }
 
 bool IsSoundPath(std::string_view path) { return path.ends_with(".wav") || path.ends_with(".ogg"); }

@@ -2,7 +2,6 @@
 // content directory. Paths are relative, use '/', and never leave the directory.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +10,6 @@ namespace engine {
 
 // Empty when `path` is a well-formed content path, else why it is not.
 std::string ContentPathProblem(std::string_view path);
-// True when `file` (after following links) lies inside `directory` (already canonical).
-bool InsideDirectory(const std::filesystem::path& directory, const std::filesystem::path& file);
 // True for the path of a sound file: one ending in ".wav" or ".ogg" (lower case). Sound files
 // are data assets whose file is the sound itself, so their paths keep the extension.
 bool IsSoundPath(std::string_view path);

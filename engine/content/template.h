@@ -55,6 +55,8 @@ class Template {
   const ObjectNode& Root() const { return *root_; }
   // Levels of objects, instances expanded: 1 for a lone root.
   int Depth() const { return depth_; }
+  // Objects the tree builds, instances expanded.
+  size_t ObjectCount() const { return objects_; }
 
  private:
   friend class ContentLibrary;
@@ -63,6 +65,7 @@ class Template {
   std::unique_ptr<ObjectNode> root_ = std::make_unique<ObjectNode>();
   std::shared_ptr<const Json> document_;  // the JSON that the nodes' fields point into
   int depth_ = 1;
+  size_t objects_ = 0;
 };
 
 }  // namespace engine

@@ -67,6 +67,7 @@ void TreeReader::Read() {
     ReadObject(top, *tree.root_, tree.root_.get(), 1);
   }
   tree.depth_ = depth_;
+  tree.objects_ = objects_;
   CheckReferences();
 }
 
@@ -76,6 +77,13 @@ void TreeReader::ReadObject(const Json& in, ObjectNode& node, const ObjectNode* 
     return;
   }
   depth_ = std::max(depth_, depth);
+  // A fan-out of small templates could otherwise expand to gigabytes.
+  if (tooMany_) return;
+  if (++objects_ > ContentLibrary::kMaxObjects) {
+    Error("the tree holds more than " + std::to_string(ContentLibrary::kMaxObjects) + " objects");
+    tooMany_ = true;
+    return;
+  }
   if (in.contains("template")) {
     ReadInstance(in, node, depth);
     return;
@@ -170,7 +178,12 @@ void TreeReader::ReadInstance(const Json& in, ObjectNode& node, int depth) {
         const Template& t = *nested->tree;
         if (depth - 1 + t.Depth() > kMaxDepth) {
           Error("with this instance, objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        } else if (objects_ - 1 + t.ObjectCount() > ContentLibrary::kMaxObjects) {
+          Error("with this instance, the tree holds more than " + std::to_string(ContentLibrary::kMaxObjects) +
+                " objects (\"" + std::string(path) + "\" holds " + std::to_string(t.ObjectCount()) + ")");
+          tooMany_ = true;
         } else {
+          objects_ += t.ObjectCount() - 1;
           std::unordered_map<const ObjectNode*, const ObjectNode*> map;
           CopyNode(t.Root(), node, map);
           depth_ = std::max(depth_, depth - 1 + t.Depth());

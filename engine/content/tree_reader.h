@@ -42,6 +42,8 @@ class TreeReader : public CheckContext {
   std::vector<PendingRef> refs_;
   const ObjectNode* scope_ = nullptr;  // of the component whose fields are being read
   int depth_ = 1;
+  size_t objects_ = 0;  // read so far, instances expanded
+  bool tooMany_ = false;
 };
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/file_system.h"
 #include "sdk/geo/country_code.h"
 #include "sdk/geo/country_codes.h"
 
@@ -16,11 +16,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& where, const std::string& fault) {
-  throw FlagAtlasError(file.string() + (where.empty() ? "" : ": " + where) + ": " + fault);
+[[noreturn]] void Fail(const std::string& file, const std::string& where, const std::string& fault) {
+  throw FlagAtlasError(file + (where.empty() ? "" : ": " + where) + ": " + fault);
 }
 
-int ReadInt(const Json& object, const char* key, const std::filesystem::path& file, const std::string& where) {
+int ReadInt(const Json& object, const char* key, const std::string& file, const std::string& where) {
   const auto it = object.find(key);
   if (it == object.end()) Fail(file, where, std::string("missing \"") + key + "\"");
   if (!it->is_number_integer()) Fail(file, where + "/" + key, "not an integer");
@@ -34,25 +34,28 @@ uint32_t BigEndian32(const unsigned char* bytes) {
 }
 
 // Width and height from the PNG signature and its leading IHDR chunk.
-std::pair<int, int> PngSize(const std::filesystem::path& image) {
-  std::ifstream in(image, std::ios::binary);
-  if (!in) Fail(image, "", "cannot be read");
-  std::array<unsigned char, 24> header{};
-  in.read(reinterpret_cast<char*>(header.data()), header.size());
+std::string ReadWhole(const engine::FileSystem& files, const std::string& file) {
+  engine::FileContents read = files.Read(file, FlagAtlas::kMaxFileBytes);
+  if (read.status == engine::ReadStatus::Missing) Fail(file, "", "cannot be read: no such file");
+  if (!read.Ok()) Fail(file, "", "cannot be read: " + read.reason);
+  return std::move(read.bytes);
+}
+
+// Width and height from the PNG signature and its leading IHDR chunk.
+std::pair<int, int> PngSize(const engine::FileSystem& files, const std::string& image) {
+  const std::string bytes = ReadWhole(files, image);
+  const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
   constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  const bool isPng = in.gcount() == static_cast<std::streamsize>(header.size()) &&
-                     std::equal(kSignature.begin(), kSignature.end(), header.begin()) &&
-                     std::string_view(reinterpret_cast<const char*>(header.data()) + 12, 4) == "IHDR";
+  const bool isPng = bytes.size() >= 24 && std::equal(kSignature.begin(), kSignature.end(), header) &&
+                     std::string_view(bytes.data() + 12, 4) == "IHDR";
   if (!isPng) Fail(image, "", "not a PNG image");
-  return {static_cast<int>(BigEndian32(header.data() + 16)), static_cast<int>(BigEndian32(header.data() + 20))};
+  return {static_cast<int>(BigEndian32(header + 16)), static_cast<int>(BigEndian32(header + 20))};
 }
 
 }  // namespace
 
-FlagAtlas FlagAtlas::Load(const std::filesystem::path& indexPath) {
-  std::ifstream in(indexPath);
-  if (!in) Fail(indexPath, "", "cannot be read");
-  const Json index = Json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+FlagAtlas FlagAtlas::Load(const engine::FileSystem& files, const std::string& indexPath) {
+  const Json index = Json::parse(ReadWhole(files, indexPath), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (index.is_discarded()) Fail(indexPath, "", "not valid JSON");
   if (!index.is_object()) Fail(indexPath, "", "not a JSON object");
 
@@ -60,13 +63,13 @@ FlagAtlas FlagAtlas::Load(const std::filesystem::path& indexPath) {
   const auto image = index.find("image");
   if (image == index.end() || !image->is_string() || image->get<std::string>().empty())
     Fail(indexPath, "image", "missing or not a file name");
-  const std::filesystem::path imageName = image->get<std::string>();
-  if (imageName.is_absolute() || imageName.filename() != imageName)
+  const std::string& imageName = image->get_ref<const std::string&>();
+  if (imageName.find('/') != std::string::npos || imageName == "." || imageName == "..")
     Fail(indexPath, "image", "must name a file beside the index");
-  atlas.imagePath_ = indexPath.parent_path() / imageName;
+  atlas.imagePath_ = engine::JoinPath(engine::ParentPath(indexPath), imageName);
   atlas.width_ = ReadInt(index, "width", indexPath, "");
   atlas.height_ = ReadInt(index, "height", indexPath, "");
-  const auto [pngWidth, pngHeight] = PngSize(atlas.imagePath_);
+  const auto [pngWidth, pngHeight] = PngSize(files, atlas.imagePath_);
   if (pngWidth != atlas.width_ || pngHeight != atlas.height_)
     Fail(indexPath, "width/height", "the index says " + std::to_string(atlas.width_) + "x" +
                                         std::to_string(atlas.height_) + " but the image is " +

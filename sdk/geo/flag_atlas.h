@@ -8,11 +8,14 @@
 // the image's size is read from the PNG itself and must match the index.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class FileSystem;
+}
 
 namespace sdk {
 
@@ -33,11 +36,14 @@ class FlagAtlasError : public std::runtime_error {
 
 class FlagAtlas {
  public:
+  // Files larger than this are refused unread; the real index and image are far smaller.
+  static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+
   // Reads the index at `indexPath` and the size of the image it names; throws FlagAtlasError
   // naming the file, the entry and the fault.
-  static FlagAtlas Load(const std::filesystem::path& indexPath);
+  static FlagAtlas Load(const engine::FileSystem& files, const std::string& indexPath);
 
-  const std::filesystem::path& ImagePath() const { return imagePath_; }
+  const std::string& ImagePath() const { return imagePath_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::map<std::string, FlagSprite, std::less<>>& Flags() const { return flags_; }
@@ -46,7 +52,7 @@ class FlagAtlas {
   const FlagSprite* Find(std::string_view countryCode) const;
 
  private:
-  std::filesystem::path imagePath_;
+  std::string imagePath_;
   int width_ = 0;
   int height_ = 0;
   std::map<std::string, FlagSprite, std::less<>> flags_;

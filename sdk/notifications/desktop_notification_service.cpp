@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
-#include "platform/storage/atomic_file.h"
+#include "engine/files/file_system.h"
 
 namespace sdk {
 
@@ -21,9 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::system_clock;
-
-// Far above any real list of reminders; a bigger file is not ours.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 std::string Text(const Json& object, const char* key, const std::string& where) {
   const auto it = object.find(key);
@@ -39,10 +33,12 @@ const Json& List(const Json& root, const char* key) {
 
 }  // namespace
 
-DesktopNotificationService::DesktopNotificationService(engine::World& world, const std::filesystem::path& dataDirectory,
-                                                       const WallClock& clock, Presenter present)
+DesktopNotificationService::DesktopNotificationService(engine::World& world, engine::FileSystem& files,
+                                                       const std::string& dataDirectory, const WallClock& clock,
+                                                       Presenter present)
     : world_(world),
-      file_(dataDirectory.empty() ? std::filesystem::path() : dataDirectory / kFileName),
+      files_(files),
+      file_(dataDirectory.empty() ? std::string() : engine::JoinPath(dataDirectory, kFileName)),
       clock_(clock),
       present_(std::move(present)),
       pump_(world, "LocalNotifications", [this] { Tick(); }) {
@@ -93,18 +89,14 @@ void DesktopNotificationService::Tick() {
 
 void DesktopNotificationService::Load() {
   if (file_.empty()) return;
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file_, error);
-  if (status.type() == std::filesystem::file_type::not_found) return;
+  files_.DiscardUnfinishedWrites(file_);
+  const engine::FileContents read = files_.Read(file_, kMaxFileBytes, {});
+  if (read.status == engine::ReadStatus::Missing) return;
   std::string reason;
   try {
-    if (status.type() != std::filesystem::file_type::regular) throw std::runtime_error("it is not a regular file");
-    if (std::filesystem::file_size(file_) > kMaxFileBytes) throw std::runtime_error("it is larger than 1 MiB");
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) throw std::runtime_error("it cannot be read");
-    const Json root = Json::parse(bytes.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/false);
+    if (read.status == engine::ReadStatus::TooLarge) throw std::runtime_error("it is larger than 1 MiB");
+    if (!read.Ok()) throw std::runtime_error("it cannot be read: " + read.reason);
+    const Json root = Json::parse(read.bytes, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/false);
     if (root.is_discarded()) throw std::runtime_error("it is not valid JSON");
     if (!root.is_object()) throw std::runtime_error("it is not a JSON object");
     std::vector<NotificationChannel> channels;
@@ -137,11 +129,10 @@ void DesktopNotificationService::Load() {
   } catch (const std::exception& e) {
     reason = e.what();
   }
-  std::filesystem::path aside = file_;
-  aside += ".corrupt";
-  std::filesystem::rename(file_, aside, error);
-  world_.Log().Warning("local notifications: " + file_.string() + " is unusable (" + reason + "); " +
-                       (error ? "it could not be moved aside (" + error.message() + ")" : "moved aside as " + aside.string()) +
+  const std::string aside = file_ + ".corrupt";
+  const std::optional<std::string> failure = files_.Move(file_, aside);
+  world_.Log().Warning("local notifications: " + file_ + " is unusable (" + reason + "); " +
+                       (failure ? "it could not be moved aside (" + *failure + ")" : "moved aside as " + aside) +
                        ", starting with no notifications");
 }
 
@@ -160,14 +151,14 @@ void DesktopNotificationService::Save() {
   root["channels"] = std::move(channels);
   root["pending"] = std::move(pending);
   const std::optional<std::string> failure =
-      platform::WriteFileAtomically(file_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+      files_.WriteAtomically(file_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
   if (!failure) {
     writeFailed_ = false;
     return;
   }
   if (writeFailed_) return;
   writeFailed_ = true;
-  world_.Log().Warning("local notifications: cannot write " + file_.string() + " (" + *failure +
+  world_.Log().Warning("local notifications: cannot write " + file_ + " (" + *failure +
                        "); the notifications stay in memory until the game closes");
 }
 

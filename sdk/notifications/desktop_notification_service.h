@@ -9,8 +9,8 @@
 // fails is reported once; the list stays in memory and the game goes on.
 #pragma once
 
-#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "sdk/common/service_pump.h"
@@ -18,6 +18,7 @@
 #include "sdk/notifications/local_notification_service.h"
 
 namespace engine {
+class FileSystem;
 class World;
 }
 
@@ -29,10 +30,14 @@ class DesktopNotificationService final : public LocalNotificationService {
 
   using Presenter = std::function<void(const LocalNotification&)>;
 
-  // Reads the file in `dataDirectory` (created when first written); an empty path keeps the
-  // list in memory only. `clock` must outlive the service; `present` may be empty.
-  DesktopNotificationService(engine::World& world, const std::filesystem::path& dataDirectory, const WallClock& clock,
-                             Presenter present);
+  // Far above any real list of reminders; a bigger file is not ours.
+  static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
+  // Reads the file in `dataDirectory` through `files` (created when first written); an empty
+  // path keeps the list in memory only. `files` and `clock` must outlive the service; `present`
+  // may be empty.
+  DesktopNotificationService(engine::World& world, engine::FileSystem& files, const std::string& dataDirectory,
+                             const WallClock& clock, Presenter present);
 
   void RegisterChannel(const NotificationChannel& channel) override;
   // A notification on a channel never registered is refused with a warning, as the device
@@ -43,7 +48,7 @@ class DesktopNotificationService final : public LocalNotificationService {
   const std::vector<NotificationChannel>& Channels() const { return channels_; }
   // In the order scheduled.
   const std::vector<LocalNotification>& Pending() const { return pending_; }
-  const std::filesystem::path& File() const { return file_; }
+  const std::string& File() const { return file_; }
 
  private:
   void Load();
@@ -51,7 +56,8 @@ class DesktopNotificationService final : public LocalNotificationService {
   void Tick();
 
   engine::World& world_;
-  std::filesystem::path file_;
+  engine::FileSystem& files_;
+  std::string file_;
   const WallClock& clock_;
   Presenter present_;
   std::vector<NotificationChannel> channels_;

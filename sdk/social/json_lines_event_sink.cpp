@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <stdexcept>
 #include <string>
-#include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/files/file_system.h"
 
 namespace sdk {
 
@@ -45,26 +46,11 @@ Json ValueJson(const AppEventValue& value) {
   return std::get<std::string>(value);
 }
 
-bool EndsWithoutNewline(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0) return false;
-  in.seekg(-1, std::ios::end);
-  char last = '\n';
-  in.get(last);
-  return last != '\n';
-}
-
 }  // namespace
 
-JsonLinesEventSink::JsonLinesEventSink(const std::filesystem::path& dataDirectory)
-    : path_(dataDirectory / kFileName) {
-  std::error_code error;
-  std::filesystem::create_directories(dataDirectory, error);
-  const bool unfinished = EndsWithoutNewline(path_);
-  out_.open(path_, std::ios::binary | std::ios::app);
-  if (!out_) throw std::runtime_error("analytics log " + path_.string() + ": cannot open for appending");
-  if (unfinished) out_ << '\n' << std::flush;
-}
+JsonLinesEventSink::JsonLinesEventSink(engine::FileSystem& files, const std::string& dataDirectory,
+                                       engine::BestEffortFile::Report report)
+    : file_(files, engine::JoinPath(dataDirectory, kFileName), std::move(report)) {}
 
 void JsonLinesEventSink::Write(const AppEvent& event) {
   Json parameters = Json::object();
@@ -76,8 +62,7 @@ void JsonLinesEventSink::Write(const AppEvent& event) {
   line["parameters"] = std::move(parameters);
   // Text that is not UTF-8 (an SDK's error description, say) is kept with replacement
   // characters rather than losing the event.
-  out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
-  if (!out_) throw std::runtime_error("analytics log " + path_.string() + ": cannot write");
+  file_.Append(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace sdk

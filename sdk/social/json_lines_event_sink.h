@@ -1,12 +1,12 @@
 // The desktop app-event log: one JSON object a line in "analytics.jsonl" of the user's data
-// directory, {"time", "name", "valueToSum", "parameters"}, appended and flushed line by line.
-// Lines already in the file are never rewritten; a last line cut short by an earlier crash is
-// closed first, so every new line parses on its own.
+// directory, {"time", "name", "valueToSum", "parameters"}, appended line by line. Lines already
+// in the file are never rewritten. The file is best effort (engine/files/best_effort_file.h): a
+// failure is reported once and the events stay in memory; it rotates at 10 MB, three files kept.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <string>
 
+#include "engine/files/best_effort_file.h"
 #include "sdk/social/app_event_sink.h"
 
 namespace sdk {
@@ -15,18 +15,16 @@ class JsonLinesEventSink final : public AppEventSink {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
 
-  // Creates the directory when needed; throws std::runtime_error naming the file when it
-  // cannot be opened for appending.
-  explicit JsonLinesEventSink(const std::filesystem::path& dataDirectory);
+  // `report` tells of the first failure to write; `files` must outlive the sink.
+  JsonLinesEventSink(engine::FileSystem& files, const std::string& dataDirectory, engine::BestEffortFile::Report report);
 
-  // Throws std::runtime_error naming the file when the line cannot be written.
   void Write(const AppEvent& event) override;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::string& Path() const { return file_.Path(); }
+  const engine::BestEffortFile& File() const { return file_; }
 
  private:
-  std::filesystem::path path_;
-  std::ofstream out_;
+  engine::BestEffortFile file_;
 };
 
 }  // namespace sdk

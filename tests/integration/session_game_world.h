@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -144,7 +146,7 @@ class SessionGame {
     outside.adMediation = &adMediation;
     outside.geoLocation = &geo;
     outside.flags = &atlas;
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, FixturesDirectory() / "session_game");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "session_game");
     library = content.get();
     world.SetContent(std::move(content));
     if (!library->LoadManifest()) throw std::runtime_error("session_game has no manifest");
@@ -303,7 +305,7 @@ class SessionGame {
 
   // Declared before the world: the world's objects reach them until it is gone.
   sdk::AdCallbacks ads;
-  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
+  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(hop_test::DiskFiles(), FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
   engine::TypeRegistry types = SessionGameTypes();
   engine::World world{engine::WorldOptions{.types = &types}};
   platform::NullPlatform platform{world, kStep};

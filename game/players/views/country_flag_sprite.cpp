@@ -1,7 +1,6 @@
 #include "game/players/views/country_flag_sprite.h"
 
-#include <filesystem>
-
+#include "engine/files/file_system.h"
 #include "sdk/geo/flag_atlas.h"
 
 namespace GameLogic::Components {
@@ -10,9 +9,9 @@ engine::Sprite CountryFlagSprite(const sdk::FlagAtlas& atlas, std::string_view c
   const sdk::FlagSprite* flag = atlas.Find(countryCode);
   if (!flag) return {};
   // The atlas is the content pack's own: its image lies beside the index in the pack.
-  const std::filesystem::path image =
-      std::filesystem::path(sdk::kFlagAtlasIndexPath).parent_path() / atlas.ImagePath().filename();
-  return {image.generic_string(), flag->x, flag->y, flag->width, flag->height};
+  const std::string image =
+      engine::JoinPath(engine::ParentPath(sdk::kFlagAtlasIndexPath), engine::FileName(atlas.ImagePath()));
+  return {image, flag->x, flag->y, flag->width, flag->height};
 }
 
 }  // namespace GameLogic::Components

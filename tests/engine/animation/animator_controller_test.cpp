@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,7 +31,7 @@ class FixtureControllerTest : public ::testing::Test {
  protected:
   FixtureControllerTest() {
     RegisterRenderAndAnimationTypes(types);
-    auto owned = std::make_unique<ContentLibrary>(world, types, Fixtures());
+    auto owned = std::make_unique<ContentLibrary>(world, types, hop_test::DiskFiles(), Fixtures());
     library = owned.get();
     world.SetContent(std::move(owned));
   }

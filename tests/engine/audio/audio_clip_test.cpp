@@ -13,7 +13,6 @@
 namespace engine {
 namespace {
 
-using testing::AudioFixture;
 using testing::AudioFixtureBytes;
 
 // Sample counts and rates as `soxi` reports them for the committed fixtures.
@@ -53,8 +52,9 @@ void ExpectHalfScaleSine(const AudioClip& clip) {
 TEST(AudioClipTest, DecodesEveryFixtureToTheLengthSoxMeasures) {
   for (const FixtureCase& f : kFixtures) {
     SCOPED_TRACE(f.file);
-    const auto clip = AudioClip::FromFile(AudioFixture(f.file));
-    EXPECT_EQ(clip->Name(), std::filesystem::path(f.file).stem().string());
+    const std::string name = std::filesystem::path(f.file).stem().string();
+    const auto clip = AudioClip::FromMemory(name, f.file, AudioFixtureBytes(f.file));
+    EXPECT_EQ(clip->Name(), name);
     EXPECT_EQ(clip->Channels(), f.channels);
     EXPECT_EQ(clip->SampleRate(), f.sampleRate);
     EXPECT_EQ(clip->Format(), f.format);
@@ -97,27 +97,19 @@ TEST(AudioClipTest, RefusesSamplesThatMakeNoClip) {
 }
 
 // File-level faults; the faults inside a WAV or Ogg file have their own tests.
-TEST(AudioClipTest, NamesTheFileAndTheReasonWhenItCannotBeRead) {
-  struct Case {
-    const char* what;
-    std::filesystem::path file;
-    const char* reason;
-  };
-  const std::filesystem::path dir = AudioFixture("");
-  const Case cases[] = {
-      {"missing", dir / "no_such_sound.wav", "no such file"},
-      {"a directory", dir / ".", "not a regular file"},
-      {"not a sound", dir / "not_audio.wav", "not a WAV (RIFF) or Ogg Vorbis file"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+TEST(AudioClipTest, ErrorsStartWithTheSourceWhenOneIsNamed) {
+  const std::vector<std::byte> bytes = AudioFixtureBytes("not_audio.wav");
+  const struct {
+    const char* source;
+    const char* start;
+  } cases[] = {{"sounds/not_audio.wav", "sounds/not_audio.wav: not a WAV"}, {"", "not a WAV"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
     try {
-      AudioClip::FromFile(c.file);
+      AudioClip::FromMemory("not_audio", c.source, bytes);
       ADD_FAILURE() << "no error";
     } catch (const AudioClipError& e) {
-      const std::string text = e.what();
-      EXPECT_EQ(text.rfind(c.file.string() + ": ", 0), 0u) << text;
-      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+      EXPECT_EQ(std::string(e.what()).rfind(c.start, 0), 0u) << e.what();
     }
   }
 }

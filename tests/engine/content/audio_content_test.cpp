@@ -3,6 +3,8 @@
 // AudioSource fields, and the problems of each, reported with file, JSON path and reason.
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -77,7 +79,7 @@ class AudioContentTest : public ::testing::Test {
   }
   ContentLibrary& Library() {
     if (!library) {
-      auto owned = std::make_unique<ContentLibrary>(world, types, pack.Dir());
+      auto owned = std::make_unique<ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Dir());
       library = owned.get();
       world.SetContent(std::move(owned));
     }
@@ -244,7 +246,7 @@ TEST_P(AudioProblemTest, IsReportedWithFileAndPathAndNothingIsLoaded) {
   World world(WorldOptions{&types});
   auto sink = std::make_shared<MemoryLogSink>();
   world.Log().AddSink(sink);
-  ContentLibrary library(world, types, pack.Dir());
+  ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
 
   EXPECT_EQ(library.FindAsset(c.asset), nullptr);
   const auto& problems = library.Problems();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include "engine/content/content_library.h"
 #include "engine/content/template.h"
 #include "tests/engine/content/content_test_types.h"
@@ -28,7 +30,7 @@ class InstantiateTest : public ::testing::Test {
         {"name": "Tag", "template": "templates/label", "active": false},
         {"name": "Off", "components": [{"type": "Label", "enabled": false}]}
       ]}})");
-    library = std::make_unique<ContentLibrary>(world, types, pack.Dir());
+    library = std::make_unique<ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Dir());
     racer = library->FindTemplate("templates/racer");
   }
 

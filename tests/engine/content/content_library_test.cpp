@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -40,6 +42,16 @@ std::string DeepRecord(int levels) {
     close += "]}";
   }
   return R"({"type": "TreeAsset", "fields": {"_tree": )" + open + "{}" + close + "}}";
+}
+
+// A template whose root holds `count` instances of `child` (or plain leaves when it is empty).
+std::string FanOut(int count, const std::string& child) {
+  std::string children;
+  for (int i = 0; i < count; ++i) {
+    children += i ? ", " : "";
+    children += child.empty() ? R"({"name": "leaf"})" : R"({"template": ")" + child + R"("})";
+  }
+  return R"({"root": {"name": "fan", "children": [)" + children + "]}}";
 }
 
 std::string Deep(int levels) {
@@ -183,8 +195,19 @@ const ErrorCase kErrorCases[] = {
      {{"templates/t.json", "", "objects are nested deeper than 100 levels"}}},
     {"DeepJsonDoesNotCrash", {{"templates/t.json", R"({"root": )" + std::string(100000, '[') + std::string(100000, ']') + "}"}},
      "template:templates/t",
-     {{"templates/t.json", "/root", "expected an object, got a list"}}},
+     {{"templates/t.json", "/root/0/0/0/0/0/0/0/...", "nested deeper than 1000 levels of arrays and objects"}}},
     {"DeepRecordsDoNotCrash", {{"variables/a.json", DeepRecord(20000)}}, "asset:variables/a",
+     {{"variables/a.json", "/fields/_tree/children/0/children/0/children/0/...", "nested deeper than 1000 levels"}}},
+    // 30 x 31 x 31 objects: the 22nd instance of t1 (931 objects each) passes 20000.
+    {"TemplateFanOut",
+     {{"templates/t0.json", FanOut(30, "templates/t1")},
+      {"templates/t1.json", FanOut(30, "templates/t2")},
+      {"templates/t2.json", FanOut(30, "")}},
+     "template:templates/t0",
+     {{"templates/t0.json", "/root/children/21/template", "with this instance, the tree holds more than 20000 objects"}}},
+    {"FileTooLarge", {{"variables/a.json", R"({"type": "IntVar", "pad": ")" + std::string(4 << 20, ' ') + R"("})"}},
+     "asset:variables/a", {{"variables/a.json", "/", "too large: 4194333 bytes, more than the 4194304 bytes allowed"}}},
+    {"DeepRecordsWithinTheJsonBound", {{"variables/a.json", DeepRecord(450)}}, "asset:variables/a",
      {{"variables/a.json", "", "values are nested deeper than 400 levels"}}},
     {"EventProblems",
      {{"templates/t.json",
@@ -224,7 +247,7 @@ TEST_P(LoaderErrorTest, ReportsEveryProblemWithFileAndPathAndBuildsNothing) {
   World world(WorldOptions{&types});
   auto sink = std::make_shared<MemoryLogSink>();
   world.Log().AddSink(sink);
-  ContentLibrary library(world, types, pack.Dir());
+  ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
 
   const std::string kind = c.load.substr(0, c.load.find(':'));
   const std::string path = c.load.substr(c.load.find(':') + 1);
@@ -264,7 +287,7 @@ class ContentLibraryTest : public ::testing::Test {
  protected:
   ContentLibraryTest() { RegisterTestTypes(types); }
   ContentLibrary& Open(const std::filesystem::path& dir) {
-    auto owned = std::make_unique<ContentLibrary>(world, types, dir);
+    auto owned = std::make_unique<ContentLibrary>(world, types, hop_test::DiskFiles(), dir);
     ContentLibrary& library = *owned;
     world.SetContent(std::move(owned));
     return library;

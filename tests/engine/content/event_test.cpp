@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include "engine/content/content_library.h"
 #include "engine/content/template.h"
 #include "tests/engine/content/content_test_types.h"
@@ -24,7 +26,7 @@ class EventTest : public ::testing::Test {
           {"target": "#B", "method": "SetActive", "arg": false}],
         "_onName": [{"target": "#A:Label", "method": "SetText"}, {"target": "#B:Label", "method": "SetText", "arg": "fixed"}]}}],
       "children": [{"name": "A", "components": [{"type": "Label"}]}, {"name": "B", "components": [{"type": "Label"}]}]}})");
-    library = std::make_unique<ContentLibrary>(world, types, pack.Dir());
+    library = std::make_unique<ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Dir());
     const Template* t = library->FindTemplate("templates/t");
     if (t) root = &library->Instantiate(*t);
     Calls(world).clear();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include "engine/content/content_library.h"
 #include "engine/content/template.h"
 #include "tests/engine/content/content_test_types.h"
@@ -100,7 +102,7 @@ TEST_P(FieldValueTest, ReadsTheJsonForm) {
   TypeRegistry types;
   RegisterTestTypes(types);
   World world(WorldOptions{&types});
-  ContentLibrary library(world, types, pack.Dir());
+  ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
   const Template* t = library.FindTemplate("templates/t");
   ASSERT_NE(t, nullptr) << library.Problems()[0].Line();
   GetParam().check(*library.Instantiate(*t).GetComponent<Mover>());

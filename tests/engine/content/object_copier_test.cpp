@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include "engine/content/content_library.h"
 #include "tests/engine/content/content_test_types.h"
 
@@ -15,7 +17,7 @@ class CopyTest : public ::testing::Test {
  protected:
   CopyTest() {
     RegisterTestTypes(types);
-    library = std::make_unique<ContentLibrary>(world, types, pack.Dir());
+    library = std::make_unique<ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Dir());
   }
   TempPack pack;
   TypeRegistry types;

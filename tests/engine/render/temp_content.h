@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -33,7 +35,7 @@ class TempContent {
            ("hop_render_" + std::to_string(::getpid()) + "_" + std::to_string(next++));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    auto owned = std::make_unique<ContentLibrary>(world, *types_, dir_);
+    auto owned = std::make_unique<ContentLibrary>(world, *types_, hop_test::DiskFiles(), dir_);
     library = owned.get();
     world.SetContent(std::move(owned));
     world.Log().AddSink(log);

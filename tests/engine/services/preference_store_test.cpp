@@ -1,4 +1,4 @@
-#include "platform/storage/json_file_preference_store.h"
+#include "engine/prefs/json_file_preference_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,9 +21,12 @@
 
 #include "engine/core/world.h"
 #include "platform/storage/user_paths.h"
+#include "support/disk_files.h"
 
-namespace platform {
+namespace engine {
 namespace {
+
+using platform::UserPaths;
 
 namespace fs = std::filesystem;
 
@@ -67,8 +70,8 @@ fs::path Corrupt(const fs::path& file) { return fs::path(file.string() + ".corru
 struct Scratch {
   explicit Scratch(const fs::path& dir) : file(dir / "preferences.json") { log.AddSink(lines); }
   fs::path file;
-  engine::Log log;
-  std::shared_ptr<engine::MemoryLogSink> lines = std::make_shared<engine::MemoryLogSink>();
+  Log log;
+  std::shared_ptr<MemoryLogSink> lines = std::make_shared<MemoryLogSink>();
 };
 
 class JsonFilePreferenceStoreTest : public testing::Test {
@@ -78,7 +81,7 @@ class JsonFilePreferenceStoreTest : public testing::Test {
 };
 
 TEST_F(JsonFilePreferenceStoreTest, AMissingFileGivesTheDefaultsQuietly) {
-  JsonFilePreferenceStore store(scratch.file, scratch.log);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
   EXPECT_EQ(store.GetInt("playerLevel", 0), 0);
   EXPECT_EQ(store.GetInt("musicEnabled", 1), 1);
   EXPECT_EQ(store.GetString("playerName", "player"), "player");
@@ -103,7 +106,7 @@ TEST_F(JsonFilePreferenceStoreTest, ValuesRoundTripThroughASecondStore) {
       {std::string("a \0 in the key", 14), 5},
   };
   {
-    JsonFilePreferenceStore store(scratch.file, scratch.log);
+    JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
     store.SetString("switch", "on");
     store.SetInt("switch", 1);  // a later set replaces the type too
     store.SetInt("gone", 3);
@@ -116,7 +119,7 @@ TEST_F(JsonFilePreferenceStoreTest, ValuesRoundTripThroughASecondStore) {
   }
   EXPECT_TRUE(nlohmann::json::parse(ReadBytes(scratch.file)).is_object());
 
-  JsonFilePreferenceStore reloaded(scratch.file, scratch.log);
+  JsonFilePreferenceStore reloaded(hop_test::DiskFiles(), scratch.file, scratch.log);
   for (const auto& [key, value] : entries) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(reloaded.HasKey(key));
@@ -130,7 +133,8 @@ TEST_F(JsonFilePreferenceStoreTest, ValuesRoundTripThroughASecondStore) {
   }
   EXPECT_EQ(reloaded.GetInt("switch", 0), 1);
   EXPECT_FALSE(reloaded.HasKey("gone"));
-  EXPECT_TRUE(scratch.lines->entries.empty());
+  // Each key was read once as the other type too: one warning each.
+  EXPECT_EQ(scratch.lines->Count(LogLevel::Warning), static_cast<int>(std::size(entries)));
 }
 
 struct BrokenFile {
@@ -153,6 +157,12 @@ TEST(JsonFilePreferenceStore, ABrokenFileIsSetAsideWithOneWarningAndTheNextSaveS
       {"an object value", R"({"ok": 1, "nested": {"a": 1}})", "an object for \"nested\""},
       {"an integer too large", R"({"ok": 1, "playerLevel": 2147483648})", "outside the integer range"},
       {"an integer too small", R"({"ok": 1, "playerLevel": -2147483649})", "outside the integer range"},
+      // The JSON library refuses these with errors other than parse errors.
+      {"a number out of range", R"({"ok": 1, "playerLevel": 1e309})", "not valid JSON"},
+      {"nested far too deep", "{\"ok\": 1, \"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "not valid JSON"},
+      {"larger than any real store", "{\"ok\": 1, \"pad\": \"" + std::string(JsonFilePreferenceStore::kMaxBytes, 'x') + "\"}",
+       "more than the 1048576 bytes allowed"},
   };
   for (const BrokenFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,13 +170,13 @@ TEST(JsonFilePreferenceStore, ABrokenFileIsSetAsideWithOneWarningAndTheNextSaveS
     Scratch scratch(dir.Path());
     WriteBytes(scratch.file, c.bytes);
 
-    JsonFilePreferenceStore store(scratch.file, scratch.log);
+    JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
     EXPECT_FALSE(store.HasKey("ok")) << "nothing is half-loaded";
     EXPECT_EQ(store.GetInt("playerLevel", 7), 7);
 
     ASSERT_EQ(scratch.lines->entries.size(), 1u);
-    const engine::LogEntry& warning = scratch.lines->entries[0];
-    EXPECT_EQ(warning.level, engine::LogLevel::Warning);
+    const LogEntry& warning = scratch.lines->entries[0];
+    EXPECT_EQ(warning.level, LogLevel::Warning);
     EXPECT_NE(warning.text.find(scratch.file.string()), std::string::npos) << warning.text;
     EXPECT_NE(warning.text.find(c.reason), std::string::npos) << warning.text;
     EXPECT_EQ(ReadBytes(Corrupt(scratch.file)), c.bytes);
@@ -175,7 +185,7 @@ TEST(JsonFilePreferenceStore, ABrokenFileIsSetAsideWithOneWarningAndTheNextSaveS
     store.SetInt("playerLevel", 4);
     store.Save();
     EXPECT_EQ(scratch.lines->entries.size(), 1u);
-    JsonFilePreferenceStore reloaded(scratch.file, scratch.log);
+    JsonFilePreferenceStore reloaded(hop_test::DiskFiles(), scratch.file, scratch.log);
     EXPECT_EQ(reloaded.GetInt("playerLevel", 0), 4);
     EXPECT_EQ(scratch.lines->entries.size(), 1u);
     EXPECT_EQ(ReadBytes(Corrupt(scratch.file)), c.bytes) << "the set-aside copy stays";
@@ -185,27 +195,27 @@ TEST(JsonFilePreferenceStore, ABrokenFileIsSetAsideWithOneWarningAndTheNextSaveS
 TEST_F(JsonFilePreferenceStoreTest, AnOlderSetAsideFileIsReplaced) {
   WriteBytes(Corrupt(scratch.file), "older damage");
   WriteBytes(scratch.file, "{newer damage");
-  JsonFilePreferenceStore store(scratch.file, scratch.log);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
   EXPECT_EQ(ReadBytes(Corrupt(scratch.file)), "{newer damage");
-  EXPECT_EQ(scratch.lines->Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(scratch.lines->Count(LogLevel::Warning), 1);
 }
 
 TEST_F(JsonFilePreferenceStoreTest, AnUnreadableFileIsSetAsideWithOneWarning) {
   fs::create_directory(scratch.file);  // a directory where the file belongs cannot be read as one
-  JsonFilePreferenceStore store(scratch.file, scratch.log);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
   ASSERT_EQ(scratch.lines->entries.size(), 1u);
-  EXPECT_EQ(scratch.lines->entries[0].level, engine::LogLevel::Warning);
+  EXPECT_EQ(scratch.lines->entries[0].level, LogLevel::Warning);
   EXPECT_NE(scratch.lines->entries[0].text.find("cannot be read"), std::string::npos) << scratch.lines->entries[0].text;
   EXPECT_TRUE(fs::is_directory(Corrupt(scratch.file)));
 
   store.SetString("playerName", "Ann");
   store.Save();
-  EXPECT_EQ(JsonFilePreferenceStore(scratch.file, scratch.log).GetString("playerName"), "Ann");
+  EXPECT_EQ(JsonFilePreferenceStore(hop_test::DiskFiles(), scratch.file, scratch.log).GetString("playerName"), "Ann");
   EXPECT_EQ(scratch.lines->entries.size(), 1u);
 }
 
 TEST_F(JsonFilePreferenceStoreTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
-  JsonFilePreferenceStore store(scratch.file, scratch.log);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
   store.SetInt("playerLevel", 1);
   store.Save();
   const std::string oldBytes = ReadBytes(scratch.file);
@@ -219,7 +229,7 @@ TEST_F(JsonFilePreferenceStoreTest, SaveReplacesTheFileWholeAndLeavesNoTemporary
   // A file rewritten in place would show the reader new or truncated bytes.
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), oldBytes);
   EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"preferences.json"});
-  EXPECT_EQ(JsonFilePreferenceStore(scratch.file, scratch.log).GetInt("playerLevel"), 2);
+  EXPECT_EQ(JsonFilePreferenceStore(hop_test::DiskFiles(), scratch.file, scratch.log).GetInt("playerLevel"), 2);
   EXPECT_TRUE(scratch.lines->entries.empty());
 }
 
@@ -229,7 +239,7 @@ TEST_F(JsonFilePreferenceStoreTest, SaveCreatesTheHopraceHomeDirectory) {
     if (name == "HOPRACE_HOME") return home.string();
     return std::nullopt;
   });
-  JsonFilePreferenceStore store(paths.PreferencesFile(), scratch.log);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), paths.PreferencesFile(), scratch.log);
   store.SetInt("FirstRun", 0);
   store.Save();
   EXPECT_TRUE(fs::is_regular_file(home / "preferences.json"));
@@ -273,20 +283,20 @@ TEST(JsonFilePreferenceStore, AFailedSaveLogsAnErrorAndLeavesTheOldFile) {
     TempDir dir;
     Scratch scratch(dir.Path());
     {
-      JsonFilePreferenceStore first(scratch.file, scratch.log);
+      JsonFilePreferenceStore first(hop_test::DiskFiles(), scratch.file, scratch.log);
       first.SetInt("playerLevel", 1);
       first.Save();
     }
     const std::string oldBytes = ReadBytes(scratch.file);
 
-    JsonFilePreferenceStore store(scratch.file, scratch.log);
+    JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
     store.SetInt("playerLevel", 2);
     c.arrange(dir.Path(), store);
     store.Save();
     c.restore(dir.Path());
 
     ASSERT_EQ(scratch.lines->entries.size(), 1u);
-    EXPECT_EQ(scratch.lines->entries[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(scratch.lines->entries[0].level, LogLevel::Error);
     EXPECT_NE(scratch.lines->entries[0].text.find(scratch.file.string()), std::string::npos)
         << scratch.lines->entries[0].text;
     EXPECT_EQ(ReadBytes(scratch.file), oldBytes);
@@ -296,23 +306,92 @@ TEST(JsonFilePreferenceStore, AFailedSaveLogsAnErrorAndLeavesTheOldFile) {
 
 TEST_F(JsonFilePreferenceStoreTest, SaveIntoAPathBlockedByAFileLogsAnError) {
   WriteBytes(dir.Path() / "config", "a file, not a directory");
-  JsonFilePreferenceStore store(dir.Path() / "config" / "preferences.json", scratch.log);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), dir.Path() / "config" / "preferences.json", scratch.log);
   store.SetInt("playerLevel", 1);
   store.Save();
-  ASSERT_EQ(scratch.lines->Count(engine::LogLevel::Error), 1);
+  ASSERT_EQ(scratch.lines->Count(LogLevel::Error), 1);
   EXPECT_TRUE(scratch.lines->Contains((dir.Path() / "config").string()));
   EXPECT_EQ(ReadBytes(dir.Path() / "config"), "a file, not a directory");
 }
 
 TEST_F(JsonFilePreferenceStoreTest, AWorldUsesTheStoreItIsGiven) {
   {
-    engine::World world;
-    world.SetPreferences(std::make_unique<JsonFilePreferenceStore>(scratch.file, world.Log()));
+    World world;
+    world.SetPreferences(std::make_unique<JsonFilePreferenceStore>(hop_test::DiskFiles(), scratch.file, world.Log()));
     world.Preferences().SetString("playerName", "Zoe");
     world.Preferences().Save();
   }
-  EXPECT_EQ(JsonFilePreferenceStore(scratch.file, scratch.log).GetString("playerName"), "Zoe");
+  EXPECT_EQ(JsonFilePreferenceStore(hop_test::DiskFiles(), scratch.file, scratch.log).GetString("playerName"), "Zoe");
+}
+
+TEST_F(JsonFilePreferenceStoreTest, AFifoInPlaceOfTheFileIsSetAsideWithoutWaitingForAWriter) {
+  ASSERT_EQ(::mkfifo(scratch.file.c_str(), 0644), 0);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
+  ASSERT_EQ(scratch.lines->Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(scratch.lines->Contains("not a regular file"));
+  EXPECT_TRUE(fs::is_fifo(Corrupt(scratch.file)));
+}
+
+TEST_F(JsonFilePreferenceStoreTest, TemporaryFilesOfASaveCutShortAreRemovedAtTheNextStart) {
+  WriteBytes(scratch.file, R"({"playerLevel": 3})");
+  WriteBytes(dir.Path() / "preferences.json.tmp.a1B2c3", R"({"playerLevel": 4)");
+  WriteBytes(dir.Path() / "preferences.json.tmp.other", "not one of ours");
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
+  EXPECT_EQ(store.GetInt("playerLevel"), 3);
+  EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"preferences.json", "preferences.json.tmp.other"}));
+  EXPECT_TRUE(scratch.lines->entries.empty());
+}
+
+TEST_F(JsonFilePreferenceStoreTest, AValueOfTheOtherTypeIsReportedOnceAndKept) {
+  WriteBytes(scratch.file, R"({"playerLevel": "7", "playerName": 5})");
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
+  EXPECT_EQ(store.GetInt("playerLevel", 1), 1);
+  EXPECT_EQ(store.GetInt("playerLevel", 1), 1);
+  EXPECT_EQ(store.GetString("playerName", "player"), "player");
+  ASSERT_EQ(scratch.lines->Count(LogLevel::Warning), 2);
+  EXPECT_TRUE(scratch.lines->Contains("a string for \"playerLevel\" where an integer belongs"));
+  EXPECT_TRUE(scratch.lines->Contains("an integer for \"playerName\" where a string belongs"));
+  EXPECT_EQ(store.GetString("playerLevel"), "7") << "not reset";
+  EXPECT_FALSE(fs::exists(Corrupt(scratch.file)));
+}
+
+TEST_F(JsonFilePreferenceStoreTest, SaveWritesOnlyWhenAValueChanged) {
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
+  store.Save();
+  EXPECT_FALSE(fs::exists(scratch.file)) << "nothing to save";
+  store.SetInt("playerLevel", 2);
+  store.Save();
+  ASSERT_TRUE(fs::exists(scratch.file));
+  fs::remove(scratch.file);
+  store.SetInt("playerLevel", 2);  // the same value again
+  store.Save();
+  EXPECT_FALSE(fs::exists(scratch.file)) << "an unchanged store is not rewritten";
+  store.DeleteKey("playerLevel");
+  store.Save();
+  EXPECT_TRUE(fs::exists(scratch.file));
+}
+
+TEST_F(JsonFilePreferenceStoreTest, ARefusedSaveIsReportedOnceUntilASaveSucceeds) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  WriteBytes(scratch.file, R"({"playerLevel": 3})");
+  ::chmod(dir.Path().c_str(), 0555);
+  JsonFilePreferenceStore store(hop_test::DiskFiles(), scratch.file, scratch.log);
+  EXPECT_EQ(store.GetInt("playerLevel"), 3) << "a read-only directory still gives the stored progress";
+  for (int level = 4; level < 7; ++level) {
+    store.SetInt("playerLevel", level);
+    store.Save();
+  }
+  ASSERT_EQ(scratch.lines->Count(LogLevel::Error), 1);
+  EXPECT_TRUE(scratch.lines->Contains("progress will not be saved"));
+  ::chmod(dir.Path().c_str(), 0755);
+  store.Save();
+  EXPECT_EQ(JsonFilePreferenceStore(hop_test::DiskFiles(), scratch.file, scratch.log).GetInt("playerLevel"), 6);
+  ::chmod(dir.Path().c_str(), 0555);
+  store.SetInt("playerLevel", 7);
+  store.Save();
+  EXPECT_EQ(scratch.lines->Count(LogLevel::Error), 2) << "a new failure after a success is told again";
+  ::chmod(dir.Path().c_str(), 0755);
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

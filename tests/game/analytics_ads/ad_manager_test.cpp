@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
+#include "support/disk_files.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "game/analytics_ads/ad_runner.h"
@@ -39,7 +40,7 @@ class AdManagerTest : public testing::Test {
     pack.Write("manifest.json", R"({"scenes": ["scenes/boot"]})");
     pack.Write("data/vantor_ads.json", std::string(R"({"type": "VantorAdsData", "fields": {"AdsAndroidAppKey": ")") +
                                            kAppKey + R"(", "InterstitialTimeout": 30}})");
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, pack.Path());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Path());
     library = content.get();
     world.SetContent(std::move(content));
   }

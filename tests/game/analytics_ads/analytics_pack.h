@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -128,7 +130,7 @@ class AnalyticsPackWorld {
     GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
     outside.social = &social;
     outside.ads = &ads;
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, pack.Path());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Path());
     library = content.get();
     world.SetContent(std::move(content));
     EXPECT_TRUE(library->LoadManifest());

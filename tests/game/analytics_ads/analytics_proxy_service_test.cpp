@@ -18,6 +18,7 @@
 #include "sdk/ads/ad_callback_raiser.h"
 #include "sdk/social/app_event_names.h"
 #include "sdk/social/json_lines_event_sink.h"
+#include "support/disk_files.h"
 #include "sdk/social/memory_event_sink.h"
 #include "sdk/social/social_sdk.h"
 #include "tests/game/analytics_ads/analytics_pack.h"
@@ -120,7 +121,8 @@ TEST(AnalyticsEventTable, AScriptedSessionReachesTheJsonLinesFileInOrder) {
       [&](std::string_view name) -> std::optional<string> {
         return name == "HOPRACE_HOME" ? std::optional<string>(home.Path().string()) : std::nullopt;
       });
-  auto sink = std::make_shared<sdk::JsonLinesEventSink>(paths.DataDir());
+  auto sink = std::make_shared<sdk::JsonLinesEventSink>(
+      hop_test::DiskFiles(), paths.DataDir(), [](const std::string& text) { ADD_FAILURE() << text; });
   {
     AnalyticsPackWorld pack(sink);
     PlayScriptedSession(pack);

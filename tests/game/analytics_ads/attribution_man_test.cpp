@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <memory>
 #include <string>
 
@@ -26,7 +28,7 @@ class AttributionManTest : public testing::Test {
     pack.Write("manifest.json", R"({"scenes": ["scenes/boot"]})");
     pack.Write("data/vantor_ads.json", std::string(R"({"type": "VantorAdsData", "fields": {
       "BundleID": "com.vantor.hoprace", "AttributionDevKey": ")") + kDevKey + R"(", "AdsAndroidAppKey": "1a2b3c4d"}})");
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, pack.Path());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Path());
     library = content.get();
     world.SetContent(std::move(content));
   }

@@ -2,6 +2,8 @@
 // and assets; the probe types below write what happens to them into a journal of the world.
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -79,7 +81,7 @@ std::filesystem::path PackDirectory() {
 struct CorePack : testing::Test {
   CorePack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, PackDirectory());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), PackDirectory());
     library = content.get();
     world.SetContent(std::move(content));
   }

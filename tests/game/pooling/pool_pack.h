@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,8 +50,7 @@ class PoolPack : public testing::Test {
     world.Log().AddSink(sink);
     const char* root = std::getenv("HOP_FIXTURES");
     if (!root) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
-    auto content = std::make_unique<engine::ContentLibrary>(
-        world, types, std::filesystem::path(root ? root : "") / "pool_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), std::filesystem::path(root ? root : "") / "pool_pack");
     library = content.get();
     world.SetContent(std::move(content));
   }

@@ -10,7 +10,8 @@
 #include "game/core/variables/bool_variable.h"
 #include "game/core/variables/int_variable.h"
 #include "game/core/variables/string_variable.h"
-#include "platform/storage/json_file_preference_store.h"
+#include "engine/prefs/json_file_preference_store.h"
+#include "support/disk_files.h"
 #include "tests/game/analytics_ads/temp_content.h"
 #include "tests/game/services/services_world.h"
 
@@ -167,7 +168,7 @@ TEST(PlayerDataOnDisk, ALevelWonBeforeAPauseSurvivesTheAppBeingKilled) {
   const auto file = home.Path() / "preferences.json";
   engine::Log fileLog;
   hop_test::ServicesWorld services;
-  services.world.SetPreferences(std::make_unique<platform::JsonFilePreferenceStore>(file, fileLog));
+  services.world.SetPreferences(std::make_unique<engine::JsonFilePreferenceStore>(hop_test::DiskFiles(), file, fileLog));
   IntVariable& level = services.Asset<IntVariable>("variables/player_level");
   StringVariable& name = services.Asset<StringVariable>("variables/player_name");
   BoolVariable& flag = services.Asset<BoolVariable>("variables/flag");
@@ -180,10 +181,10 @@ TEST(PlayerDataOnDisk, ALevelWonBeforeAPauseSurvivesTheAppBeingKilled) {
   services.Container({service});
 
   level.SetValue(level.Value() + 1);
-  EXPECT_EQ(platform::JsonFilePreferenceStore(file, fileLog).GetInt("playerLevel", -1), -1)
+  EXPECT_EQ(engine::JsonFilePreferenceStore(hop_test::DiskFiles(), file, fileLog).GetInt("playerLevel", -1), -1)
       << "a win alone writes nothing";
   services.world.SendApplicationPause(true);
-  EXPECT_EQ(platform::JsonFilePreferenceStore(file, fileLog).GetInt("playerLevel", -1), 1);
+  EXPECT_EQ(engine::JsonFilePreferenceStore(hop_test::DiskFiles(), file, fileLog).GetInt("playerLevel", -1), 1);
 }
 
 }  // namespace

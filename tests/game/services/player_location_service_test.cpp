@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "support/disk_files.h"
 #include "game/analytics_ads/outside_services.h"
 #include "sdk/geo/flag_atlas.h"
 #include "sdk/geo/locale_geo_location.h"
@@ -165,7 +166,7 @@ TEST_F(LocationTest, FlagsComeFromTheAtlasInEitherCase) {
   const char* fixtures = std::getenv("HOP_FIXTURES");
   ASSERT_NE(fixtures, nullptr);
   const sdk::FlagAtlas atlas =
-      sdk::FlagAtlas::Load(std::filesystem::path(fixtures) / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
+      sdk::FlagAtlas::Load(hop_test::DiskFiles(), std::filesystem::path(fixtures) / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
   OutsideServices::Of(services.world).flags = &atlas;
   const sdk::FlagSprite* ru = service.GetFlag("RU");
   ASSERT_NE(ru, nullptr);

@@ -3,6 +3,8 @@
 // on one surviving object; the facade moves into the game scene once the social SDK is ready.
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +76,7 @@ class ServicesPack : public testing::Test {
     world.SetPreferences(std::move(owned));
     world.Log().AddSink(log);
     OutsideServices::Of(world) = {.social = &social, .geoLocation = &geo};
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, pack.Path());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Path());
     library = content.get();
     world.SetContent(std::move(content));
   }

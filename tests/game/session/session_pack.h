@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -118,7 +120,7 @@ inline std::filesystem::path FixturesDirectory() {
 struct SessionPack {
   SessionPack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, FixturesDirectory() / "session_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "session_pack");
     library = content.get();
     world.SetContent(std::move(content));
     GameLogic::OutsideServices::Of(world).geoLocation = &geo;
@@ -213,7 +215,7 @@ struct SessionPack {
 
   // Declared before the world: the world's objects may reach them until it is gone.
   ScriptedGeoLocation geo;
-  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
+  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(hop_test::DiskFiles(), FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
   engine::TypeRegistry types = SessionTypes();
   engine::World world{engine::WorldOptions{.types = &types}};
   engine::ContentLibrary* library = nullptr;

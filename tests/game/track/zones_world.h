@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
+#include "support/disk_files.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -77,7 +78,7 @@ const engine::Vec3 kAway(0.0f, 0.0f, -50.0f);
 struct ZonesWorld {
   ZonesWorld() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, ZonesPackDirectory());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), ZonesPackDirectory());
     library = content.get();
     world.SetContent(std::move(content));
   }

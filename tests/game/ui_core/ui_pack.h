@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
+#include "support/disk_files.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
@@ -73,7 +74,7 @@ inline std::filesystem::path FixturesDirectory() {
 struct UIPack {
   UIPack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, FixturesDirectory() / "ui_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "ui_pack");
     library = content.get();
     world.SetContent(std::move(content));
   }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/geo/country_codes.h"
+#include "support/disk_files.h"
 
 namespace sdk {
 namespace {
@@ -36,7 +37,7 @@ std::pair<int, int> PngSize(const fs::path& image) {
 
 TEST(FlagAtlas, TheShippedAtlasHasAFlagInsideTheImageForEveryCountry) {
   const fs::path index = ContentDirectory() / kFlagAtlasIndexPath;
-  const FlagAtlas atlas = FlagAtlas::Load(index);
+  const FlagAtlas atlas = FlagAtlas::Load(hop_test::DiskFiles(), index);
   ASSERT_TRUE(fs::exists(atlas.ImagePath()));
   EXPECT_TRUE(fs::exists(index.parent_path() / "LICENSE-flag-icons"));
   const auto [width, height] = PngSize(atlas.ImagePath());
@@ -62,7 +63,7 @@ TEST(FlagAtlas, TheShippedAtlasHasAFlagInsideTheImageForEveryCountry) {
 }
 
 TEST(FlagAtlas, FindsCodesInEitherCaseAndNothingElse) {
-  const FlagAtlas atlas = FlagAtlas::Load(ContentDirectory() / kFlagAtlasIndexPath);
+  const FlagAtlas atlas = FlagAtlas::Load(hop_test::DiskFiles(), ContentDirectory() / kFlagAtlasIndexPath);
   EXPECT_EQ(atlas.Find("ru"), atlas.Find("RU"));
   EXPECT_NE(atlas.Find("us"), nullptr);
   for (const char* text : {"UK", "XK", "", "RUS", "ÄÖ"}) EXPECT_EQ(atlas.Find(text), nullptr) << text;
@@ -102,7 +103,7 @@ class FlagAtlasFaultTest : public ::testing::Test {
 };
 
 TEST_F(FlagAtlasFaultTest, AWellFormedIndexLoads) {
-  const FlagAtlas atlas = FlagAtlas::Load(WriteIndex(index.dump()));
+  const FlagAtlas atlas = FlagAtlas::Load(hop_test::DiskFiles(), WriteIndex(index.dump()));
   EXPECT_EQ(atlas.Width(), 100);
   EXPECT_EQ(atlas.ImagePath(), dir / "atlas.png");
 }
@@ -135,7 +136,7 @@ TEST_F(FlagAtlasFaultTest, EveryFaultIsNamedWithItsFileAndEntry) {
     c.change(changed);
     const fs::path path = WriteIndex(changed.dump());
     try {
-      FlagAtlas::Load(path);
+      FlagAtlas::Load(hop_test::DiskFiles(), path);
       ADD_FAILURE() << "loaded";
     } catch (const FlagAtlasError& e) {
       const std::string text = e.what();
@@ -146,9 +147,9 @@ TEST_F(FlagAtlasFaultTest, EveryFaultIsNamedWithItsFileAndEntry) {
 }
 
 TEST_F(FlagAtlasFaultTest, AnIndexThatIsNotJsonOrMissingIsAnError) {
-  EXPECT_THROW(FlagAtlas::Load(WriteIndex("{\"image\": ")), FlagAtlasError);
-  EXPECT_THROW(FlagAtlas::Load(WriteIndex("[]")), FlagAtlasError);
-  EXPECT_THROW(FlagAtlas::Load(dir / "absent.json"), FlagAtlasError);
+  EXPECT_THROW(FlagAtlas::Load(hop_test::DiskFiles(), WriteIndex("{\"image\": ")), FlagAtlasError);
+  EXPECT_THROW(FlagAtlas::Load(hop_test::DiskFiles(), WriteIndex("[]")), FlagAtlasError);
+  EXPECT_THROW(FlagAtlas::Load(hop_test::DiskFiles(), dir / "absent.json"), FlagAtlasError);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/world.h"
+#include "support/disk_files.h"
 #include "engine/log/log.h"
 #include "support/manual_wall_clock.h"
 
@@ -35,7 +36,7 @@ class DesktopNotificationServiceTest : public ::testing::Test {
   ~DesktopNotificationServiceTest() override { fs::remove_all(dir); }
 
   std::unique_ptr<DesktopNotificationService> Open() {
-    return std::make_unique<DesktopNotificationService>(world, dir, clock, [this](const LocalNotification& n) { shown.push_back(n); });
+    return std::make_unique<DesktopNotificationService>(world, hop_test::DiskFiles(), dir, clock, [this](const LocalNotification& n) { shown.push_back(n); });
   }
   fs::path File() const { return dir / "notifications.json"; }
   void WriteFile(const std::string& text) const {

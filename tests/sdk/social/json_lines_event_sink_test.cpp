@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/disk_files.h"
+
 namespace sdk {
 namespace {
 
@@ -26,6 +28,10 @@ class JsonLinesEventSinkTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
+
+  JsonLinesEventSink Sink(const fs::path& at) {
+    return JsonLinesEventSink(hop_test::DiskFiles(), at, [this](const std::string& text) { reports.push_back(text); });
+  }
 
   fs::path File() const { return dir / "analytics.jsonl"; }
   std::string Contents() const {
@@ -46,11 +52,12 @@ class JsonLinesEventSinkTest : public ::testing::Test {
   }
 
   fs::path dir;
+  std::vector<std::string> reports;
 };
 
 TEST_F(JsonLinesEventSinkTest, EachEventIsOneJsonObjectALineWithItsValuesTyped) {
   {
-    JsonLinesEventSink sink(dir);
+    JsonLinesEventSink sink = Sink(dir);
     EXPECT_EQ(sink.Path(), File());
     sink.Write({"InterstitialLoad", 0.0f, {}});
     sink.Write({"PlayerDeath", 0.0f, {{"deathTime", 12.5f}, {"chunkID", 3}, {"levelNum", 0}, {"deathType", 1}}});
@@ -91,7 +98,7 @@ TEST_F(JsonLinesEventSinkTest, EachEventIsOneJsonObjectALineWithItsValuesTyped) 
 }
 
 TEST_F(JsonLinesEventSinkTest, EachLineIsOnDiskOnceWritten) {
-  JsonLinesEventSink sink(dir);
+  JsonLinesEventSink sink = Sink(dir);
   sink.Write({"StartLevel", 0.0f, {{"levelNum", 2}}});
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_NE(Lines()[0].find("\"StartLevel\""), std::string::npos);
@@ -100,8 +107,8 @@ TEST_F(JsonLinesEventSinkTest, EachLineIsOnDiskOnceWritten) {
 TEST_F(JsonLinesEventSinkTest, LaterRunsAppendAndNeverRewriteOlderLines) {
   const std::string older = "{\"time\":\"2020-01-01T00:00:00.000Z\",\"name\":\"Old\",\"valueToSum\":0,\"parameters\":{}}\n";
   WriteRaw(older);
-  { JsonLinesEventSink(dir).Write({"First", 0.0f, {}}); }
-  { JsonLinesEventSink(dir).Write({"Second", 0.0f, {}}); }
+  { Sink(dir).Write({"First", 0.0f, {}}); }
+  { Sink(dir).Write({"Second", 0.0f, {}}); }
   const std::string contents = Contents();
   EXPECT_EQ(contents.substr(0, older.size()), older);
   const std::vector<std::string> lines = Lines();
@@ -114,7 +121,7 @@ TEST_F(JsonLinesEventSinkTest, LaterRunsAppendAndNeverRewriteOlderLines) {
 TEST_F(JsonLinesEventSinkTest, ALineCutShortByACrashIsClosedBeforeNewLines) {
   const std::string cut = "{\"time\":\"2020-01-01T00:00:00.000Z\",\"name\":\"Cut";
   WriteRaw(cut);
-  JsonLinesEventSink(dir).Write({"After", 0.0f, {}});
+  Sink(dir).Write({"After", 0.0f, {}});
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], cut);
@@ -122,21 +129,24 @@ TEST_F(JsonLinesEventSinkTest, ALineCutShortByACrashIsClosedBeforeNewLines) {
 }
 
 TEST_F(JsonLinesEventSinkTest, TextThatIsNotUtf8StillMakesAValidLine) {
-  JsonLinesEventSink(dir).Write({"ads_video_show_error", 0.0f, {{"description", std::string("bad \xff byte")}}});
+  Sink(dir).Write({"ads_video_show_error", 0.0f, {{"description", std::string("bad \xff byte")}}});
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(nlohmann::json::parse(lines[0], nullptr, false).is_object());
 }
 
-TEST_F(JsonLinesEventSinkTest, AnUnusableDirectoryIsAnErrorNamingTheFile) {
+// Analytics are optional: a file that cannot be written never stops the game.
+TEST_F(JsonLinesEventSinkTest, AnUnusableFileIsReportedOnceAndTheEventsStayInMemory) {
   WriteRaw("");
   const fs::path blocked = File() / "data";  // below a regular file
-  try {
-    JsonLinesEventSink sink(blocked);
-    FAIL() << "expected an error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find((blocked / "analytics.jsonl").string()), std::string::npos) << e.what();
-  }
+  JsonLinesEventSink sink = Sink(blocked);
+  sink.Write({"First", 0.0f, {}});
+  sink.Write({"Second", 0.0f, {}});
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find((blocked / "analytics.jsonl").string()), std::string::npos) << reports[0];
+  EXPECT_EQ(sink.File().Written(), 0);
+  ASSERT_EQ(sink.File().Held().size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(sink.File().Held()[1])["name"], "Second");
 }
 
 }  // namespace

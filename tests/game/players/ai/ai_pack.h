@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/content/content_library.h"
+#include "support/disk_files.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
@@ -58,7 +59,7 @@ inline std::filesystem::path FixturesDirectory() {
 struct AiPack {
   AiPack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, FixturesDirectory() / "ai_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "ai_pack");
     library = content.get();
     world.SetContent(std::move(content));
   }

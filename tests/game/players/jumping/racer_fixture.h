@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -56,7 +58,7 @@ struct Racer {
 struct RacerScene {
   RacerScene() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, TrackPackDirectory());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), TrackPackDirectory());
     library = content.get();
     world.SetContent(std::move(content));
   }

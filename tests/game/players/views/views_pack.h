@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -40,13 +42,13 @@ inline std::filesystem::path FixturesDirectory() {
 
 // The country flags of the default content pack.
 inline sdk::FlagAtlas ShippedFlagAtlas() {
-  return sdk::FlagAtlas::Load(FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
+  return sdk::FlagAtlas::Load(hop_test::DiskFiles(), FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
 }
 
 struct ViewsPack {
   ViewsPack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, FixturesDirectory() / "views_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "views_pack");
     library = content.get();
     world.SetContent(std::move(content));
   }

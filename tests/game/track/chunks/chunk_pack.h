@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disk_files.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -105,7 +107,7 @@ struct ChunkWorld {
   explicit ChunkWorld(const std::filesystem::path& directory, uint64_t seed = 1)
       : world(engine::WorldOptions{.types = &types, .seed = seed}) {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, directory);
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), directory);
     library = content.get();
     world.SetContent(std::move(content));
   }

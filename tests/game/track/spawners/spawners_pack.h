@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/content/content_library.h"
+#include "support/disk_files.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "game/core/base_objects/base_object.h"
@@ -37,7 +38,7 @@ inline std::filesystem::path FixturesDirectory() {
 struct SpawnersPack {
   SpawnersPack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, FixturesDirectory() / "spawners_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "spawners_pack");
     library = content.get();
     world.SetContent(std::move(content));
   }
