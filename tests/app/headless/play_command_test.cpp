@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/headless/all_types.h"
+#include "support/disk_files.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/content_library.h"
 #include "engine/content/type_registry.h"
@@ -94,7 +95,7 @@ TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
 
 TEST_F(PlayCommand, EveryShippedLanguageHasATextForEveryTerm) {
   engine::World world{engine::WorldOptions{.types = &types}};
-  engine::ContentLibrary library(world, types, ShippedContent());
+  engine::ContentLibrary library(world, types, hop_test::DiskFiles(), ShippedContent());
   const auto* languages = library.FindAsset<sdk::LanguageSource>(sdk::LanguageSource::kContentPath);
   ASSERT_NE(languages, nullptr);
   ASSERT_GE(languages->_tables.size(), 2u);

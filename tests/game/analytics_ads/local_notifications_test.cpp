@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
+#include "support/disk_files.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "game/analytics_ads/outside_services.h"
@@ -47,7 +48,7 @@ class LocalNotificationsTest : public testing::Test {
       "Language": {"Name": "Russian", "Code": "ru"}, "Terms": [{"Term": "Title", "Text": "Возвращайтесь!"}, {"Term": "Body", "Text": "Раунд 2 ждёт"}]}})");
     pack.Write("localization/languages.json",
                R"({"type": "LanguageSource", "fields": {"_tables": ["@localization/english", "@localization/russian"]}})");
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, pack.Path());
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), pack.Path());
     library = content.get();
     world.SetContent(std::move(content));
   }
@@ -76,7 +77,7 @@ class LocalNotificationsTest : public testing::Test {
   engine::World world{engine::WorldOptions{.types = &types}};
   std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
   hop_test::ManualWallClock clock;
-  sdk::DesktopNotificationService service{world, {}, clock, nullptr};
+  sdk::DesktopNotificationService service{world, hop_test::DiskFiles(), {}, clock, nullptr};
   engine::ContentLibrary* library = nullptr;
 };
 
