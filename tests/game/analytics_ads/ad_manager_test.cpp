@@ -336,7 +336,7 @@ TEST_F(AdManagerTest, ATimeoutOutsideZeroToADayIsRefusedNamingTheField) {
   for (const char* timeout : {"-5", "1e9"}) {
     pack.Write("data/bad_timeout.json", std::string(R"({"type": "VantorAdsData", "fields": {"InterstitialTimeout": )") + timeout + "}}");
     engine::World fresh{engine::WorldOptions{.types = &types}};
-    engine::ContentLibrary own(fresh, types, pack.Path());
+    engine::ContentLibrary own(fresh, types, hop_test::DiskFiles(), pack.Path());
     EXPECT_EQ(own.FindAsset<VantorAdsData>("data/bad_timeout"), nullptr) << timeout;
     ASSERT_FALSE(own.Problems().empty());
     EXPECT_NE(own.Problems().front().Line().find("/fields/InterstitialTimeout"), std::string::npos) << own.Problems().front().Line();
