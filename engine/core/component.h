@@ -75,6 +75,7 @@ class Component : public Trackable {
   bool startQueued_ = false;
   bool created_ = false;
   bool destroyed_ = false;
+  bool ending_ = false;  // its destroyed hook is due or running: no enabled hook may follow
   size_t slot_ = 0;        // index in the world's component list
   size_t updateSlot_ = 0;  // index in its list of Update takers, when it overrides Update
   size_t lateSlot_ = 0;    // likewise for LateUpdate

@@ -71,7 +71,7 @@ void World::Awaken(SceneObject& root) {
       Component& c = *obj->components_[i];
       if (c.created_ || c.destroyed_) continue;
       RunCreated(c);
-      if (c.enabled_ && obj->activeInHierarchy_) RunEnabled(c);
+      SyncEnabledHook(c);
     }
   }
 }
@@ -122,6 +122,11 @@ void World::RunDisabled(Component& c) {
   Guarded(c, "OnDisabled", [&] { c.OnDisabled(); });
 }
 
+void World::SyncEnabledHook(Component& c) {
+  if (c.IsActiveAndEnabled() && !c.ending_) RunEnabled(c);
+  else RunDisabled(c);
+}
+
 void World::QueueStart(Component& c) {
   if (c.startQueued_) return;
   c.startQueued_ = true;
@@ -141,6 +146,8 @@ void World::RefreshActive(SceneObject& object, bool parentActive) {
   // Every flag of the subtree changes before any hook runs, so hooks see the final state.
   // The changed objects sit in walk_ from `base` on; a hook may refresh another subtree,
   // which lists its objects after ours and removes them again, so ours are read by index.
+  // Each component is brought to the state of its object as it is when its turn comes, so a
+  // hook that flips its own object or a sibling leaves nothing unpaired.
   const size_t base = walk_.size();
   CollectChanged(object, parentActive);
   const size_t end = walk_.size();
@@ -150,12 +157,8 @@ void World::RefreshActive(SceneObject& object, bool parentActive) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       if (!c.created_ || c.destroyed_) continue;
-      if (now) {
-        if (c.enabled_ && o->activeInHierarchy_) RunEnabled(c);
-      } else {
-        if (c.enabled_) RunDisabled(c);
-        routines_.StopHostedBy(c);
-      }
+      SyncEnabledHook(c);
+      if (!o->activeInHierarchy_) routines_.StopHostedBy(c);
     }
   }
   walk_.resize(base);
@@ -172,9 +175,9 @@ void World::CollectChanged(SceneObject& object, bool parentActive) {
 void World::SetComponentEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
-  if (!c.created_ || c.destroyed_ || c.owner_->dormant_ || !c.owner_->activeInHierarchy_) return;
-  if (enabled) RunEnabled(c);
-  else RunDisabled(c);
+  // Not only when the object is active: a disabled hook of its deactivation may disable a
+  // sibling whose own disabled hook is still to come.
+  if (c.created_ && !c.destroyed_) SyncEnabledHook(c);
 }
 
 void World::Reparent(SceneObject& object, SceneObject* newParent) {
@@ -217,10 +220,9 @@ void World::DestroyNow(SceneObject& root) {
   std::vector<SceneObject*> tree;
   CollectSubtree(root, tree);
   for (SceneObject* o : tree) {
-    if (o->dormant_ || !o->activeInHierarchy_) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.created_ && !c.destroyed_ && c.enabled_) RunDisabled(c);
+      if (!c.destroyed_) RunDisabled(c);
     }
   }
   for (SceneObject* o : tree) {
@@ -252,6 +254,9 @@ SceneObject* World::FirstLiveChild(SceneObject& object) {
 }
 
 void World::EndComponent(Component& c) {
+  // Catches a component enabled again, or added, by the disabled hooks of its tree.
+  RunDisabled(c);
+  c.ending_ = true;
   routines_.StopHostedBy(c);
   calls_.CancelAllOf(c);
   if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
@@ -263,7 +268,6 @@ void World::EndComponent(Component& c) {
 void World::DestroyComponentNow(Component& c) {
   if (c.destroyed_) return;
   SceneObject& o = *c.owner_;
-  if (c.created_ && c.enabled_ && !o.dormant_ && o.activeInHierarchy_) RunDisabled(c);
   EndComponent(c);
   std::erase_if(o.components_, [&](const auto& p) { return p.get() == &c; });
 }
@@ -389,7 +393,7 @@ void SceneObject::Attach(std::unique_ptr<Component> owned) {
   world_.RegisterComponent(c);
   if (dormant_) return;
   world_.RunCreated(c);
-  if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) world_.RunEnabled(c);
+  if (!c.destroyed_) world_.SyncEnabledHook(c);
 }
 
 Component::~Component() = default;

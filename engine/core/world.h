@@ -131,6 +131,8 @@ class World {
   void RunCreated(Component& c);
   void RunEnabled(Component& c);
   void RunDisabled(Component& c);
+  // Runs the enabled or disabled hook that brings `c` in line with its state now, if any.
+  void SyncEnabledHook(Component& c);
   void QueueStart(Component& c);
   void SetActive(SceneObject& object, bool active);
   void SetComponentEnabled(Component& c, bool enabled);

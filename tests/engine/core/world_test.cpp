@@ -166,6 +166,121 @@ TEST_F(WorldTest, EnabledAndDisabledHooksStayPairedWhenAHookChangesItsOwnObject)
   }
 }
 
+// True when the last of `label`'s enabled and disabled hooks in `lines` is an enabled one.
+bool EnabledHookStands(const Lines& lines, const std::string& label) {
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (*it == label + ".enabled") return true;
+    if (*it == label + ".disabled") return false;
+  }
+  return false;
+}
+
+struct DeliveryCase {
+  const char* what;
+  bool deactivateFirst;  // deactivate the object, then destroy it; else destroy it while active
+  // `a` and `b` start enabled, `c` disabled, all on `object`.
+  std::function<void(World&, Journal&, SceneObject& object, Recorder& a, Recorder& b, Recorder& c)> arrange;
+};
+
+// Every enabled hook that ran is answered by exactly one disabled hook before the component
+// ends, and between hooks the delivered state matches the component's state, whatever the
+// hooks do to their object and its components meanwhile.
+TEST_F(WorldTest, EveryEnabledHookIsAnsweredByOneDisabledHookWhateverTheHooksDo) {
+  const DeliveryCase cases[] = {
+      {"a disabled hook disables a later sibling", true,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+         a.On("disabled", [&b] { b.SetEnabled(false); });
+       }},
+      {"a disabled hook disables an earlier sibling", true,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+         b.On("disabled", [&a] { a.SetEnabled(false); });
+       }},
+      {"a disabled hook enables a disabled sibling", true,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
+         a.On("disabled", [&c] { c.SetEnabled(true); });
+       }},
+      {"a disabled hook reactivates its own object", true,
+       [](World&, Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+         a.On("disabled", Once([&o] { o.SetActive(true); }));
+       }},
+      {"a disabled hook of the destruction disables a sibling", false,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+         a.On("disabled", [&b] { b.SetEnabled(false); });
+       }},
+      {"a disabled hook of the destruction enables a disabled sibling", false,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
+         a.On("disabled", [&c] { c.SetEnabled(true); });
+       }},
+      {"a disabled hook of the destruction enables an earlier sibling again", false,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+         b.On("disabled", [&a] { a.SetEnabled(true); });
+       }},
+      {"a disabled hook of the destruction deactivates and reactivates the object", false,
+       [](World&, Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+         a.On("disabled", Once([&o] {
+           o.SetActive(false);
+           o.SetActive(true);
+         }));
+       }},
+      {"a destroyed hook enables a disabled sibling", false,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
+         a.On("destroyed", [&c] { c.SetEnabled(true); });
+       }},
+      {"a destroyed hook enables its own component again", false,
+       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder&) {
+         a.On("destroyed", [&a] {
+           a.SetEnabled(false);
+           a.SetEnabled(true);
+         });
+       }},
+      {"a destroyed hook adds a component", false,
+       [](World&, Journal& j, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+         a.On("destroyed", [&j, &o] { o.AddComponent<Recorder>(j, "added"); });
+       }},
+      {"a disabled hook adds a component", false,
+       [](World&, Journal& j, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+         a.On("disabled", [&j, &o] { o.AddComponent<Recorder>(j, "added"); });
+       }},
+  };
+  for (const DeliveryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journal j;
+    World w;
+    SceneObject& object = w.CreateObject("Object");
+    Recorder& a = object.AddComponent<Recorder>(j, "a");
+    Recorder& b = object.AddComponent<Recorder>(j, "b");
+    Recorder& off = object.AddComponent<Recorder>(j, "c");
+    off.SetEnabled(false);
+    c.arrange(w, j, object, a, b, off);
+    if (c.deactivateFirst) {
+      object.SetActive(false);
+      for (const auto& component : object.Components()) {
+        const auto& r = static_cast<const Recorder&>(*component);
+        EXPECT_EQ(EnabledHookStands(j.lines, r.Label()), r.IsActiveAndEnabled()) << r.Label();
+      }
+    }
+    w.Destroy(object);
+    w.Tick(0.1f);
+
+    for (const std::string label : {"a", "b", "c", "added"}) {
+      SCOPED_TRACE(label);
+      bool enabled = false;
+      for (const std::string& line : j.lines) {
+        if (line == label + ".enabled") {
+          EXPECT_FALSE(enabled) << "enabled twice in a row";
+          enabled = true;
+        } else if (line == label + ".disabled") {
+          EXPECT_TRUE(enabled) << "disabled without being enabled";
+          enabled = false;
+        } else if (line == label + ".destroyed") {
+          EXPECT_FALSE(enabled) << "destroyed without its disabled hook";
+        }
+      }
+      EXPECT_FALSE(enabled) << "left enabled";
+    }
+  }
+}
+
 // ---------------------------------------------------------------- start and the frame
 
 TEST_F(WorldTest, StartRunsOnceAtTheNextStartPhaseBeforeTheFirstUpdate) {

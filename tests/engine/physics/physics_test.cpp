@@ -464,6 +464,32 @@ TEST(PhysicsSphereCast, MeetsCollidersWhereTheLastStepFoundThemAndNewOnesAsTheyA
   EXPECT_EQ(Cast(world, 100.0f)->collider, &moving);
 }
 
+// Runs an action in its disabled hook.
+class OnDisable : public Component {
+ public:
+  explicit OnDisable(std::function<void()> action) : action_(std::move(action)) {}
+  void OnDisabled() override { action_(); }
+
+ private:
+  std::function<void()> action_;
+};
+
+TEST(PhysicsSphereCast, MissesAColliderDisabledByASiblingWhileItsObjectIsDeactivated) {
+  World world;
+  SceneObject& o = world.CreateObject("gate");
+  o.GetTransform().SetPosition({0, 0, 10});
+  BoxCollider* box = nullptr;
+  o.AddComponent<OnDisable>([&box] { box->SetEnabled(false); });
+  box = &o.AddComponent<BoxCollider>();
+  ASSERT_TRUE(Cast(world, 100.0f));
+  o.SetActive(false);
+  EXPECT_FALSE(Cast(world, 100.0f));
+  o.SetActive(true);
+  EXPECT_FALSE(Cast(world, 100.0f)) << "still disabled";
+  box->SetEnabled(true);
+  EXPECT_TRUE(Cast(world, 100.0f));
+}
+
 TEST(PhysicsSphereCast, FindsALongColliderFromAnyDirection) {
   World world;
   // Reaches from z = 50 to z = 150, far behind any cast near its far end.

@@ -71,6 +71,31 @@ TEST_F(Subscribers, AnEventThatHidesItsOwnObjectLetsTheOlderOnesRun) {
   EXPECT_EQ(Run(), (Names{"C", "A"}));
 }
 
+// Disables another component of its object from its own disabled hook.
+class DisablesOnDisable final : public engine::Component {
+ public:
+  void OnDisabled() override { target->SetEnabled(false); }
+  engine::Component* target = nullptr;
+};
+
+TEST_F(Subscribers, ASubscriberDisabledByASiblingWhileItsObjectGoesLeavesTheList) {
+  for (const bool destroyActive : {false, true}) {
+    SCOPED_TRACE(destroyActive ? "destroyed while active" : "deactivated, then destroyed");
+    engine::SceneObject& object = world.CreateDormantObject("Panel");
+    auto& sibling = object.AddComponent<DisablesOnDisable>();
+    auto& e = object.AddComponent<EnquableVelmoEvent>();
+    e.list = shared;
+    e._event.AddListener([this] { log.push_back("Panel"); });
+    sibling.target = &e;
+    world.Awaken(object);
+    if (!destroyActive) object.SetActive(false);
+    world.Destroy(object);
+    world.Tick(0.02f);
+    EXPECT_TRUE(Run().empty());
+    EXPECT_TRUE(shared.Value()->Commands().empty());
+  }
+}
+
 TEST_F(Subscribers, AMissingListIsReportedAndTheObjectStillBuilds) {
   auto sink = std::make_shared<engine::MemoryLogSink>();
   world.Log().AddSink(sink);
