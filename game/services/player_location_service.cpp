@@ -44,14 +44,16 @@ void PlayerLocationService::GetPlayerLocation(engine::Component& monoTherad, sdk
 
 void PlayerLocationService::TakeLocation(const sdk::LocationRecord& record, bool networkError) {
   if (networkError) return;
-  std::optional<std::string> code = sdk::NormalizeCountryCode(record.countryCode);
+  // Checked in either case but kept as it came: the session table shows the same code, and
+  // flags are found in either case.
+  const std::optional<std::string> code = sdk::NormalizeCountryCode(record.countryCode);
   if (!code || !sdk::IsCountryCode(*code)) {
     World().Log().Warning("PlayerLocationService: the location answer \"" + record.countryCode +
                               "\" is not a country code; the player's location stays \"" + _playerLocation + "\"",
                           Path());
     return;
   }
-  _playerLocation = std::move(*code);
+  _playerLocation = record.countryCode;
 }
 
 const std::string& PlayerLocationService::GetRandomCode() {

@@ -88,11 +88,11 @@ struct AnswerCase {
   bool warned;
 };
 
-TEST_F(LocationTest, OnlyARealCountryCodeFromOutsideBecomesTheLocation) {
+TEST_F(LocationTest, OnlyARealCountryCodeFromOutsideBecomesTheLocationAsItCame) {
   const AnswerCase cases[] = {
-      {"DE", false, "DE", false},   {"de", false, "DE", false},  {"ZZ", false, "FR", true},
+      {"DE", false, "DE", false},   {"de", false, "de", false},  {"ZZ", false, "FR", true},
       {"D3", false, "FR", true},    {"DEU", false, "FR", true},  {"", false, "FR", true},
-      {"RU", true, "FR", false},    {"", true, "FR", false},
+      {"Ru", false, "Ru", false},   {"RU", true, "FR", false},   {"", true, "FR", false},
   };
   ScriptedGeoLocation geo;
   Start(geo);
