@@ -39,13 +39,16 @@ class Handle {
   T& operator*() const { return Get(); }
   // The target when it is alive, else nullptr.
   T* Lock() const { return IsMissing() ? nullptr : ptr_; }
-  // Identity, even after destruction (for removal from lists).
+  // Where the target is or was; a new target may since have taken that memory.
   const T* Address() const { return ptr_; }
 
   void Reset() { ptr_ = nullptr; life_ = LifeRef(); }
 
-  friend bool operator==(const Handle& a, const Handle& b) { return a.ptr_ == b.ptr_; }
-  friend bool operator==(const Handle& a, const T* b) { return a.ptr_ == b; }
+  // Identity of the target, even after destruction (for removal from lists), and never
+  // mistaken for a new target that reuses the memory of a destroyed one.
+  friend bool operator==(const Handle& a, const Handle& b) { return a.life_ == b.life_; }
+  // A live target, or nullptr for a handle never set.
+  friend bool operator==(const Handle& a, const T* b) { return b ? a.Lock() == b : a.ptr_ == nullptr; }
 
   template <class U>
   Handle<U> Cast() const {

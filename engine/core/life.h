@@ -17,6 +17,9 @@ class LifeRef {
 
   bool Alive() const { return block_ && block_->alive; }
   void MarkDead() { if (block_) block_->alive = false; }
+  // Same target: a block is made per target and outlives every reference to it, so a new
+  // target in the memory of a destroyed one never shares its block.
+  friend bool operator==(const LifeRef& a, const LifeRef& b) { return a.block_ == b.block_; }
 
  private:
   struct Block { int refs = 1; bool alive = true; };

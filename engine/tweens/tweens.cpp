@@ -93,7 +93,7 @@ Tween Tweens::Float(SceneObject& target, float from, float to, float duration, s
 
 void Tweens::Kill(const SceneObject& target) {
   for (const auto& record : records_)
-    if (record->inUse && record->target.Address() == &target) record->killed = true;
+    if (record->inUse && record->target == &target) record->killed = true;
 }
 
 Tweens::Created Tweens::Create(SceneObject& target, TweenKind kind, float duration) {

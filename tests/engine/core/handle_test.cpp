@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/world.h"
@@ -69,6 +70,36 @@ TEST(Handle, CastChecksTheDynamicTypeAndResetClears) {
   h.Reset();
   EXPECT_TRUE(h.IsMissing());
   EXPECT_TRUE(h.Cast<Circle>().IsMissing());
+}
+
+// Always built in the same storage, so each one takes the memory of the one before it.
+class Reused : public Component {
+ public:
+  static void* operator new(std::size_t size) {
+    alignas(Reused) static unsigned char slot[sizeof(Reused)];
+    EXPECT_EQ(size, sizeof(slot));
+    return slot;
+  }
+  static void operator delete(void*) {}
+};
+
+TEST(Handle, IdentitySurvivesTheReuseOfATargetsMemory) {
+  World world;
+  SceneObject& first = world.CreateObject("First");
+  const Handle<Component> old(first.AddComponent<Reused>());
+  const Handle<Component> oldCopy = old;
+  world.DestroyImmediate(first);
+  Reused& next = world.CreateObject("Next").AddComponent<Reused>();
+  ASSERT_EQ(old.Address(), &next) << "the test needs the memory reused";
+  const Handle<Component> now(next);
+
+  EXPECT_TRUE(old.IsMissing());
+  EXPECT_FALSE(now.IsMissing());
+  EXPECT_FALSE(old == now);
+  EXPECT_FALSE(old == &next);
+  EXPECT_TRUE(old == oldCopy) << "a destroyed target is still itself";
+  EXPECT_TRUE(now == &next);
+  EXPECT_EQ(old.Lock(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -46,6 +47,36 @@ TEST_F(RuntimeListTest, ADestroyedEntryStaysMissingUntilRemoved) {
   EXPECT_TRUE(racers.Objects()[0].IsMissing());
   racers.Remove(gone);
   EXPECT_EQ(Listed(), (std::vector<const BaseObject*>{&b}));
+}
+
+// A racer always built in the same storage, so each one takes the memory of the one before it.
+class ReusedRacer final : public BaseObject {
+ public:
+  static void* operator new(std::size_t size) {
+    alignas(ReusedRacer) static unsigned char slot[sizeof(ReusedRacer)];
+    EXPECT_EQ(size, sizeof(slot));
+    return slot;
+  }
+  static void operator delete(void*) {}
+};
+
+TEST_F(RuntimeListTest, ANewRacerWhereADestroyedOneWasIsListedAndKeptApart) {
+  BaseObject& gone = world.CreateObject("Gone").AddComponent<ReusedRacer>();
+  racers.Inject(gone);
+  const engine::Handle<BaseObject> stale = racers.Objects()[0];
+  world.DestroyImmediate(gone.Object());
+  BaseObject& next = world.CreateObject("Next").AddComponent<ReusedRacer>();
+  ASSERT_EQ(stale.Address(), &next) << "the test needs the memory reused";
+
+  racers.Inject(next);
+  ASSERT_EQ(racers.Objects().size(), 2u) << "the new racer is not the destroyed one";
+  EXPECT_TRUE(racers.Objects()[0].IsMissing());
+  EXPECT_EQ(racers.Objects()[1].Lock(), &next);
+  racers.Remove(stale);
+  ASSERT_EQ(racers.Objects().size(), 1u);
+  EXPECT_EQ(racers.Objects()[0].Lock(), &next);
+  racers.Remove(next);
+  EXPECT_TRUE(racers.Objects().empty());
 }
 
 }  // namespace
