@@ -23,12 +23,18 @@ void CommandListReference::Insert(Commands::ICommand* command) {
 
 void CommandListReference::Remove(Commands::ICommand* command) { List().Remove(command); }
 
-void CommandListReference::Execute() { List().Execute(); }
+void CommandListReference::Execute() {
+  // Held for the run: a command may replace the value holding the list, dropping its owner.
+  const std::shared_ptr<Commands::CommandList> running = Running();
+  running->Execute();
+}
 
-Commands::CommandList& CommandListReference::List() const {
+Commands::CommandList& CommandListReference::List() const { return *Running(); }
+
+const std::shared_ptr<Commands::CommandList>& CommandListReference::Running() const {
   const std::shared_ptr<Commands::CommandList>& list = Value();
   if (!list) throw engine::MissingReferenceError("the command list reference holds no list");
-  return *list;
+  return list;
 }
 
 }  // namespace GameCore::Variables

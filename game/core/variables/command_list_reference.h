@@ -26,6 +26,8 @@ class CommandListReference : public AReference<CommandListVariable, std::shared_
 
  private:
   Commands::CommandList& List() const;
+  // The live list; throws engine::MissingReferenceError when there is none.
+  const std::shared_ptr<Commands::CommandList>& Running() const;
 };
 
 }  // namespace GameCore::Variables

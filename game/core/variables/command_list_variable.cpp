@@ -19,11 +19,17 @@ void CommandListVariable::Insert(Commands::ICommand* command) { List().Insert(co
 
 void CommandListVariable::Remove(Commands::ICommand* command) { List().Remove(command); }
 
-void CommandListVariable::Execute() { List().Execute(); }
+void CommandListVariable::Execute() {
+  // Held for the run: a command may replace the value holding the list, dropping its owner.
+  const std::shared_ptr<Commands::CommandList> running = Running();
+  running->Execute();
+}
 
-Commands::CommandList& CommandListVariable::List() const {
+Commands::CommandList& CommandListVariable::List() const { return *Running(); }
+
+const std::shared_ptr<Commands::CommandList>& CommandListVariable::Running() const {
   if (!Value()) throw engine::MissingReferenceError("command list variable " + Path() + " holds no list");
-  return *Value();
+  return Value();
 }
 
 }  // namespace GameCore::Variables

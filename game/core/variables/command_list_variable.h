@@ -25,6 +25,8 @@ class CommandListVariable final : public AVariable<std::shared_ptr<Commands::Com
 
  private:
   Commands::CommandList& List() const;
+  // The live list; throws engine::MissingReferenceError when there is none.
+  const std::shared_ptr<Commands::CommandList>& Running() const;
 };
 
 }  // namespace GameCore::Variables

@@ -76,5 +76,29 @@ TEST(CommandListReference, VariableModeWithoutAVariableFails) {
   EXPECT_THROW(r.Execute(), engine::MissingReferenceError);
 }
 
+TEST(CommandListReference, ACommandThatReplacesTheListLetsTheRunEndOnTheListItRan) {
+  for (const bool useVariable : {false, true}) {
+    SCOPED_TRACE(useVariable ? "variable mode" : "constant mode");
+    CommandListVariable shared;
+    shared.SetValue(std::make_shared<Commands::CommandList>());  // a live list owned by the value alone
+    CommandListReference r;
+    r.UseReference = useVariable;
+    r.Variable = shared;
+    std::vector<std::string> log;
+    Commands::ActionCommand older([&log] { log.push_back("older"); });
+    Commands::ActionCommand replacer([&] {
+      log.push_back("replacer");
+      r.SetValue(std::make_shared<Commands::CommandList>());  // the only owner of the running list goes
+    });
+    r.Insert(&older);
+    r.Insert(&replacer);
+    r.Execute();
+    EXPECT_EQ(log, (std::vector<std::string>{"replacer", "older"}));
+    log.clear();
+    r.Execute();
+    EXPECT_TRUE(log.empty()) << "the new list is empty";
+  }
+}
+
 }  // namespace
 }  // namespace GameCore::Variables

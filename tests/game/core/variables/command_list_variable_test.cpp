@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,24 @@ TEST(CommandListVariable, ALiveValueWithoutAListFails) {
   EXPECT_THROW(v.Execute(), engine::MissingReferenceError);
   v.OnAfterLoad();
   EXPECT_NO_THROW(v.Execute()) << "a load gives back the stored list";
+}
+
+TEST(CommandListVariable, ACommandThatReplacesTheListLetsTheRunEndOnTheListItRan) {
+  CommandListVariable v;
+  v.SetValue(std::make_shared<Commands::CommandList>());  // a live list owned by the value alone
+  std::vector<std::string> log;
+  Commands::ActionCommand older([&log] { log.push_back("older"); });
+  Commands::ActionCommand replacer([&] {
+    log.push_back("replacer");
+    v.SetValue(std::make_shared<Commands::CommandList>());  // the only owner of the running list goes
+  });
+  v.Insert(&older);
+  v.Insert(&replacer);
+  v.Execute();
+  EXPECT_EQ(log, (std::vector<std::string>{"replacer", "older"}));
+  log.clear();
+  v.Execute();
+  EXPECT_TRUE(log.empty()) << "the new list is empty";
 }
 
 }  // namespace
