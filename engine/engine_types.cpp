@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   BoxCollider::Register(types);
   SphereCollider::Register(types);
   RegisterRenderAndAnimationTypes(types);
+  RegisterUITypes(types);
   RegisterAudioTypes(types);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/content/content_library.h"
 #include "engine/prefs/memory_preference_store.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -278,6 +279,7 @@ void World::Tick(float realDelta) {
   time_.Advance(realDelta);
   input_.BeginFrame();
   RunStartPhase();
+  UISystem::Of(*this).Tick(*this);
   physics_.Step();
   RunUpdatePhase(false);
   routines_.Tick();

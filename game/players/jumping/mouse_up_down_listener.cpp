@@ -48,6 +48,7 @@ void MouseUpDownListener::Update() {
   const GameCore::Variables::BoolReference* canMove = _canMove.Lock();
   if (!canMove || !canMove->Value()) return;
   const engine::InputState& input = World().Input();
+  if (input.PointerConsumed()) return;  // the tap was on the UI
   if (input.PointerUp()) {
     _onUp.Execute(Container().Get());
   } else if (input.PointerDown()) {

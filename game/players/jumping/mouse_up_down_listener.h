@@ -1,6 +1,7 @@
 // The human player's taps: a release of the primary pointer runs the racer's up commands, a
 // press its down commands (a press and a release in one frame run only the up commands).
-// Taps while the racer is mid-jump or may not move are dropped, never remembered.
+// Taps while the racer is mid-jump or may not move, and taps the UI took, are dropped, never
+// remembered.
 #pragma once
 
 #include "game/core/base_objects/base_component.h"

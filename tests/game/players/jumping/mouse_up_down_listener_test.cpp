@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/game/players/jumping/racer_fixture.h"
 
 namespace GameLogic::Components {
@@ -40,6 +45,37 @@ TEST(MouseUpDownListener, RunsTheUpListOnReleaseAndTheDownListOnPressButNotBoth)
     s.Frames(1);
     EXPECT_EQ(racer.jumpable->Jumps(), c.jumps);
   }
+}
+
+// A tap on a button is the UI's: the racer does not jump; a tap beside it still jumps.
+TEST(MouseUpDownListener, IgnoresTapsTheUITook) {
+  RacerScene s;
+  Racer racer = s.Place("templates/racer", kStart);
+  racer.SetCanMove(true);
+  engine::SceneObject& ui = s.world.CreateObject("UI");
+  ui.AddComponent<engine::Canvas>();
+  ui.AddComponent<engine::GraphicRaycaster>();
+  engine::SceneObject& pause = s.world.CreateObject("Pause", &ui.GetTransform());
+  engine::RectTransform& rect = pause.AddComponent<engine::RectTransform>();
+  rect.SetAnchorMin({0, 1});
+  rect.SetAnchorMax({0, 1});
+  rect.SetPivot({0, 1});
+  rect.SetAnchoredPosition({0, 0});
+  rect.SetSizeDelta({200, 200});  // the top-left 200 pixels of the reference-sized screen
+  pause.AddComponent<engine::Image>();
+  int clicks = 0;
+  pause.AddComponent<engine::Button>().OnClick().AddListener([&clicks] { ++clicks; });
+
+  s.world.Input().QueuePointerPress({50, 50});
+  s.world.Input().QueuePointerRelease({50, 50});
+  s.Frames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(racer.jumpable->Jumps(), 0);
+
+  s.world.Input().QueuePointerPress({540, 1500});
+  s.world.Input().QueuePointerRelease({540, 1500});
+  s.Frames(1);
+  EXPECT_EQ(racer.jumpable->Jumps(), 1);
 }
 
 TEST(MouseUpDownListener, DropsTapsUntilSixtyPercentOfTheJumpHavePassed) {
