@@ -9,7 +9,8 @@ void ClipAnimation::Register(TypeRegistry& types) {
   types.Add<ClipAnimation>("ClipAnimation", "Engine.Animation")
       .Field("clips", &ClipAnimation::clips_, "the clips it can play, by name")
       .Field("defaultClip", &ClipAnimation::defaultClip_, "the clip Play() plays; empty: the first")
-      .Field("playAutomatically", &ClipAnimation::playAutomatically_, "plays the default clip whenever it is enabled");
+      .Field("playAutomatically", &ClipAnimation::playAutomatically_, "plays the default clip whenever it is enabled")
+      .Field("unscaledTime", &ClipAnimation::unscaledTime_, "counts real time: plays on while the game is paused");
 }
 
 void ClipAnimation::OnCreated() {
@@ -67,7 +68,7 @@ bool ClipAnimation::IsPlaying(std::string_view clip) const {
 }
 
 void ClipAnimation::LateUpdate() {
-  const float step = World().Time().DeltaTime();
+  const float step = unscaledTime_ ? World().Time().UnscaledDeltaTime() : World().Time().DeltaTime();
   if (!player_.IsPlaying() || !(step > 0.0f)) return;
   const uint32_t generation = player_.Generation();
   player_.Advance(step);

@@ -1,5 +1,6 @@
 // The clip-animation component, the older and simpler kind of animation: a list of clips played
-// one at a time by name, in game time, without states or transitions. With play automatically
+// one at a time by name, in game time (or real time, when told to count unscaled time), without
+// states or transitions. With play automatically
 // set, enabling it (or activating its object) plays the default clip from its start; disabling
 // it stops playback where it is. A non-looping clip stops at its end, holding its last frame.
 // Like the animator it moves on and writes its curves in its late update, and a clip list with
@@ -28,6 +29,9 @@ class ClipAnimation : public Component {
   const AnimationClip* DefaultClip() const;
   bool PlayAutomatically() const { return playAutomatically_; }
   void SetPlayAutomatically(bool play) { playAutomatically_ = play; }
+  // Counts real time, so the clip plays on at time scale 0.
+  bool UnscaledTime() const { return unscaledTime_; }
+  void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
 
   // Plays the default clip, or the clip of that name, from its start and writes its first
   // frame; a clip playing already goes on. False, with a warning, when there is no such clip.
@@ -48,6 +52,7 @@ class ClipAnimation : public Component {
   std::vector<AnimationClip> clips_;
   std::string defaultClip_;
   bool playAutomatically_ = true;
+  bool unscaledTime_ = false;
 
   ClipPlayer player_;
 };

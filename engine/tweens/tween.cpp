@@ -27,6 +27,11 @@ Tween& Tween::SetDelay(float seconds) {
   return *this;
 }
 
+Tween& Tween::SetUnscaledTime(bool unscaled) {
+  if (TweenRecord* record = Editable()) record->unscaled = unscaled;
+  return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> callback) {
   if (TweenRecord* record = Editable()) record->onComplete = std::move(callback);
   return *this;

@@ -19,9 +19,12 @@ class Tween {
 
   // Out-quad unless set.
   Tween& SetEase(Ease ease);
-  // Waits `seconds` of game time before starting, and reads the start value then. Only a
+  // Waits `seconds` of game time (real time when unscaled) before starting, and reads the start value then. Only a
   // tween that has not counted any time yet takes a delay.
   Tween& SetDelay(float seconds);
+  // Counts real time instead of game time (delay included), so the tween runs on while the
+  // time scale is 0: the motion of screens shown during a pause.
+  Tween& SetUnscaledTime(bool unscaled);
   // Runs once when the tween reaches its end; never when it is killed or its target is gone.
   // A callback holding no more than two pointers is stored without a heap allocation.
   Tween& OnComplete(std::function<void()> callback);

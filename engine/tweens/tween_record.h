@@ -30,6 +30,7 @@ struct TweenRecord {
   bool advanced = false;  // has counted time at least once
   bool killed = false;
   bool finished = false;
+  bool unscaled = false;  // counts real time
   uint64_t bornFrame = 0;  // a tween counts time from the frame after the one it was made in
   float duration = 0.0f;
   float delay = 0.0f;  // what is left of it

@@ -135,12 +135,14 @@ TweenRecord* Tweens::Find(uint32_t slot, uint32_t generation) const {
 
 void Tweens::Tick() {
   const float step = world_.Time().DeltaTime();
+  const float realStep = world_.Time().UnscaledDeltaTime();
   const uint64_t frame = world_.Time().FrameCount();
   // Index loop with in-place compaction: callbacks may append new tweens while it runs.
   size_t kept = 0;
   for (size_t i = 0; i < order_.size(); ++i) {
     const uint32_t slot = order_[i];
-    if (Advance(*records_[slot], step, frame)) order_[kept++] = slot;
+    TweenRecord& record = *records_[slot];
+    if (Advance(record, record.unscaled ? realStep : step, frame)) order_[kept++] = slot;
     else Release(slot);
   }
   order_.resize(kept);

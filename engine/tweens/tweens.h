@@ -1,5 +1,6 @@
 // The running tweens of one world: timed changes of a scene object's position or scale, or
-// of any float through a setter, in game time (they stand still at time scale 0).
+// of any float through a setter, in game time (they stand still at time scale 0) unless told
+// to count real time.
 //
 // Each tween is keyed by the target object it was created on. It reads its start value when
 // it starts (at creation, or when its delay ends) and counts game time from the frame after
@@ -54,7 +55,8 @@ class Tweens {
   // them: no callback runs and the values stay as they are.
   void Kill(const SceneObject& target);
 
-  // Advances every tween by the frame's game-time step; called once per frame by the world.
+  // Advances every tween by the frame's game-time (or real-time) step; called once per frame by
+  // the world.
   void Tick();
 
  private:

@@ -96,6 +96,18 @@ TEST_F(ClipAnimationTest, ClipsPlayInGameTime) {
   EXPECT_FLOAT_EQ(marker.GetTransform().LocalPosition().x, 0.5f);
 }
 
+// A clip on a screen shown during a pause plays on in real time.
+TEST_F(ClipAnimationTest, UnscaledClipsPlayAtTimeScaleZero) {
+  SceneObject& marker = Marker(std::string(kClips) + R"(, "defaultClip": "Spin", "unscaledTime": true)");
+  EXPECT_TRUE(clips->UnscaledTime());
+  world.Time().SetTimeScale(0.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(marker.GetTransform().LocalPosition().x, 0.25f);
+  world.Time().SetTimeScale(2.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(marker.GetTransform().LocalPosition().x, 0.5f) << "and ignores the time scale";
+}
+
 TEST_F(ClipAnimationTest, FaultyClipsAreLoggedAndNothingPlays) {
   Marker(R"("clips": [{"name": "Pop", "length": -1}], "defaultClip": "Pip")");
   EXPECT_FALSE(clips->IsPlaying());

@@ -371,6 +371,31 @@ TEST(Tweens, TimeScaleZeroHoldsTweensWhereTheyAre) {
   EXPECT_EQ(s.Position(), Vec3(0, 0, 0));
 }
 
+// Screens shown during a pause animate in real time, delay included, whatever the time scale.
+TEST(Tweens, UnscaledTweensCountRealTime) {
+  for (const float scale : {0.0f, 0.5f, 3.0f}) {
+    SCOPED_TRACE(scale);
+    Scene s;
+    s.world.Time().SetTimeScale(scale);
+    bool done = false;
+    s.tweens.Scale(s.object, Vec3(2.0f), 4 * kStep)
+        .SetEase(Ease::Linear)
+        .SetDelay(2 * kStep)
+        .SetUnscaledTime(true)
+        .OnComplete([&] { done = true; });
+    Tween scaled = s.tweens.LocalMove(s.object, Vec3(0, 0, 0), 4 * kStep);
+    s.world.Run(3, kStep);  // two frames of delay, one of motion
+    EXPECT_NEAR(s.object.GetTransform().LocalScale().x, 1.25f, 1e-4f);
+    EXPECT_FALSE(done);
+    s.world.Run(3, kStep);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(s.object.GetTransform().LocalScale(), Vec3(2.0f));
+    if (scale == 0.0f) {
+      EXPECT_TRUE(scaled.IsActive()) << "a game-time tween waits for the game";
+    }
+  }
+}
+
 TEST(Tweens, TheNewerOfTwoTweensOnOneValueWritesLastEvenInReusedStorage) {
   Scene s;
   SceneObject& other = s.world.CreateObject("Other");
