@@ -105,15 +105,25 @@
 #include "game/track/spawners/random_view.h"
 #include "game/track/zones/a_triggerable_so_command.h"
 #include "game/track/zones/triggerable.h"
+#include "game/ui_core/helpers/button_connector.h"
+#include "game/ui_core/helpers/ui_canvas_raycaster_entry.h"
 #include "game/ui_core/helpers/ui_component_disabler.h"
 #include "game/ui_core/helpers/ui_tovan_disabler.h"
 #include "game/ui_core/screen_group_element.h"
 #include "game/ui_core/screen_logic_extension.h"
 #include "game/ui_core/screen_switchers/a_screen_switcher.h"
 #include "game/ui_core/screen_switchers/active_switcher.h"
+#include "game/ui_core/screen_switchers/canvas_switcher.h"
 #include "game/ui_core/screen_switchers/move_screen_switch.h"
+#include "game/ui_core/screen_switchers/raycaster_switcher.h"
 #include "game/ui_core/screen_switchers/sleep_swithcer.h"
 #include "game/ui_core/screen_switchers/velmo_anim_screen_switch.h"
+#include "game/ui_core/transitions/ui_prev_screen_transition.h"
+#include "game/ui_core/transitions/ui_reset_stack_transition.h"
+#include "game/ui_core/transitions/ui_sub_core_transition.h"
+#include "game/ui_core/transitions/ui_transition.h"
+#include "game/ui_core/transitions/ui_transition_entry.h"
+#include "game/ui_core/uic_button.h"
 #include "game/ui_core/ui_container.h"
 #include "game/ui_core/ui_core.h"
 #include "game/ui_core/ui_screen.h"
@@ -264,19 +274,29 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Controllers::AudioController::Register(types);
   GameLogic::Data::SoundEntrySO::Register(types);
 
-  // UI core: the screen core and its screens, their extensions, the screen switchers and the
-  // screen helpers.
+  // UI core: the screen core and its screens, their extensions, the core's button, the
+  // transitions, the screen switchers and the screen helpers.
   UIC::UICore::Register(types);
   UIC::UIScreen::Register(types);
   UIC::ScreenGroupElement::Register(types);
   UIC::ScreenLogicExtension::Register(types);
   UIC::UIContainer::Register(types);
+  UIC::UICButton::Register(types);
+  UIC::UITransitionEntry::Register(types);
+  UIC::UITransition::Register(types);
+  UIC::UISubCoreTransition::Register(types);
+  Karvenn::UI::UICore::UIPrevScreenTransition::Register(types);
+  Karvenn::UI::UICore::UIResetStackTransition::Register(types);
   UIC::ScreenSwitchers::AScreenSwitcher::Register(types);
   UIC::ScreenSwitchers::ActiveSwitcher::Register(types);
+  UIC::ScreenSwitchers::CanvasSwitcher::Register(types);
+  UIC::ScreenSwitchers::RaycasterSwitcher::Register(types);
   UIC::ScreenSwitchers::SleepSwithcer::Register(types);
   UIC::ScreenSwitchers::MoveScreenSwitch::Register(types);
   UIC::ScreenSwitchers::VelmoAnimScreenSwitch::Register(types);
   UIC::UIScreenAnimSupport::Register(types);
+  Karvenn::UI::UICore::Helpers::ButtonConnector::Register(types);
+  Karvenn::UI::UICore::Helpers::UICanvasRaycasterEntry::Register(types);
   Karvenn::UI::UICore::Helpers::UIComponentDisabler::Register(types);
   Karvenn::UI::UICore::Helpers::UITovanDisabler::Register(types);
 }

@@ -117,7 +117,7 @@ ScreenLogicExtension* UIScreen::GetExtension(int id) const {
 
 bool UIScreen::RemoveExtension(ScreenLogicExtension& extension) {
   auto it = std::find_if(_extensions.begin(), _extensions.end(),
-                         [&](const engine::Handle<ScreenLogicExtension>& h) { return h.Address() == &extension; });
+                         [&](const engine::Handle<ScreenLogicExtension>& h) { return h == &extension; });
   if (it == _extensions.end()) return false;
   _extensions.erase(it);
   return true;

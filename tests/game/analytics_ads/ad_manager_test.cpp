@@ -10,6 +10,7 @@
 #include "engine/content/content_library.h"
 #include "support/disk_files.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "engine/log/log.h"
 #include "game/analytics_ads/ad_runner.h"
 #include "game/analytics_ads/outside_services.h"
@@ -33,6 +34,7 @@ constexpr const char* kAppKey = "1a2b3c4d";
 class AdManagerTest : public testing::Test {
  protected:
   AdManagerTest() {
+    engine::RegisterEngineTypes(types);
     RegisterGameTypes(types);
     world.Log().AddSink(log);
     social.Init(nullptr);

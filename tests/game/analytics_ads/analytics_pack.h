@@ -16,6 +16,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "engine/physics/box_collider.h"
 #include "game/analytics_ads/analytics_proxy_service.h"
 #include "game/analytics_ads/outside_services.h"
@@ -183,6 +184,7 @@ class AnalyticsPackWorld {
   TempDirectory pack{"analytics_pack"};
   engine::TypeRegistry types = [] {
     engine::TypeRegistry registry;
+    engine::RegisterEngineTypes(registry);
     RegisterGameTypes(registry);
     // The racer's collider, for as long as no registration of the engine's own types adds it.
     if (!registry.Of<engine::Collider>()) {

@@ -9,6 +9,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/analytics_ads/vantor_ads_data.h"
 #include "game/game_types.h"
@@ -22,6 +23,7 @@ constexpr const char* kDevKey = "Xq7LmR2vNc9TgBw4KpZs1H";
 class AttributionManTest : public testing::Test {
  protected:
   AttributionManTest() {
+    engine::RegisterEngineTypes(types);
     RegisterGameTypes(types);
     world.Log().AddSink(log);
     GameLogic::OutsideServices::Of(world).attribution = &attribution;

@@ -11,6 +11,7 @@
 #include "engine/content/content_library.h"
 #include "support/disk_files.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "engine/log/log.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/game_types.h"
@@ -34,6 +35,7 @@ class LocalNotificationsTest : public testing::Test {
  protected:
   LocalNotificationsTest() {
     sdk::RegisterSdkTypes(types);
+    engine::RegisterEngineTypes(types);
     RegisterGameTypes(types);
     world.Log().AddSink(log);
     clock.now = At(10);

@@ -15,6 +15,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/controllers/a_controller.h"
@@ -61,6 +62,7 @@ using LoosePart = PackPart<1>;
 
 engine::TypeRegistry PackTypes() {
   engine::TypeRegistry types;
+  engine::RegisterEngineTypes(types);
   RegisterGameTypes(types);
   types.Add<FirstService>("FirstService", "Tests").Base<Services::AService>();
   types.Add<SecondService>("SecondService", "Tests").Base<Services::AService>();

@@ -15,6 +15,7 @@
 #include "engine/content/template_ref.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "engine/scenes/scene.h"
 #include "game/game_types.h"
 #include "game/pooling/object_pool.h"
@@ -39,6 +40,7 @@ class PoolProbe : public PoolableObject {
 
 inline engine::TypeRegistry PoolTypes() {
   engine::TypeRegistry types;
+  engine::RegisterEngineTypes(types);
   RegisterGameTypes(types);
   types.Add<PoolProbe>("PoolProbe", "Tests").Base<PoolableObject>();
   return types;

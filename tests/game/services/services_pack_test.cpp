@@ -11,6 +11,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/variables/bool_variable.h"
@@ -69,6 +70,7 @@ void WritePack(const hop_test::TempDirectory& pack) {
 class ServicesPack : public testing::Test {
  protected:
   ServicesPack() {
+    engine::RegisterEngineTypes(types);
     RegisterGameTypes(types);
     WritePack(pack);
     auto owned = std::make_unique<engine::MemoryPreferenceStore>();

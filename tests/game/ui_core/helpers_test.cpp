@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "game/ui_core/helpers/ui_component_disabler.h"
 #include "game/ui_core/helpers/ui_tovan_disabler.h"
 #include "tests/game/ui_core/ui_pack.h"
@@ -42,6 +44,19 @@ TEST(UIComponentDisabler, ItsComponentsAreEnabledOnlyWhileTheScreenIsShown) {
   EXPECT_FALSE(lamp.Enabled());
   core.ShowScreen(1);
   EXPECT_TRUE(lamp.Enabled());
+}
+
+TEST(UICanvasRaycasterEntry, SwitchesTheCanvasAndItsRaycasterTogether) {
+  UIPack pack;
+  engine::SceneObject& root = pack.Place("templates/helpers");
+  engine::SceneObject& overlay = Find(root, "Overlay");
+  const UICanvasRaycasterEntry& entry = overlay.GetComponent<ui_test::CanvasEntryHolder>()->_entry;
+  entry.Hide();
+  EXPECT_FALSE(overlay.GetComponent<engine::Canvas>()->Enabled());
+  EXPECT_FALSE(overlay.GetComponent<engine::GraphicRaycaster>()->Enabled());
+  entry.Show();
+  EXPECT_TRUE(overlay.GetComponent<engine::Canvas>()->Enabled());
+  EXPECT_TRUE(overlay.GetComponent<engine::GraphicRaycaster>()->Enabled());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "game/ui_core/ui_screen_anim_support.h"
 #include "tests/game/ui_core/ui_pack.h"
 
@@ -12,7 +14,7 @@ namespace {
 using ui_test::Find;
 using ui_test::UIPack;
 
-enum Screen { kHome, kMover, kSleeper, kDozer, kAnimated, kSnapper };
+enum Screen { kHome, kMover, kSleeper, kDozer, kAnimated, kSnapper, kDeaf };
 
 struct SwitchersTest : ::testing::Test {
   SwitchersTest() {
@@ -20,6 +22,13 @@ struct SwitchersTest : ::testing::Test {
     EXPECT_EQ(pack.sink->Count(engine::LogLevel::Error), 0);
   }
   bool Shown(const char* path) { return Find(root, path).ActiveInHierarchy(); }
+  // The canvas and its raycaster are switched together.
+  bool CanvasOn(const char* path) {
+    engine::SceneObject& object = Find(root, path);
+    const bool canvas = object.GetComponent<engine::Canvas>()->Enabled();
+    EXPECT_EQ(object.GetComponent<engine::GraphicRaycaster>()->Enabled(), canvas) << path;
+    return canvas;
+  }
   float Height(const char* path) { return Find(root, path).GetTransform().Position().y; }
   engine::Animator& Anim(const char* screen) { return *Find(root, screen).GetComponent<engine::Animator>(); }
 
@@ -34,10 +43,10 @@ TEST_F(SwitchersTest, AStepAfterAMoveRunsExactlyWhenTheMoveEnds) {
   EXPECT_FLOAT_EQ(Height("Mover"), -10.0f) << "the first step of the move is the hide point";
   pack.Frames(3);
   EXPECT_FLOAT_EQ(Height("Mover"), -2.5f);
-  EXPECT_FALSE(Shown("Mover/Done"));
+  EXPECT_FALSE(CanvasOn("Mover/Done"));
   pack.Frames(1);
   EXPECT_FLOAT_EQ(Height("Mover"), 0.0f);
-  EXPECT_TRUE(Shown("Mover/Done")) << "one second of game time after the show";
+  EXPECT_TRUE(CanvasOn("Mover/Done")) << "exactly one second of game time after the show";
 }
 
 TEST_F(SwitchersTest, HidingDuringTheShowMoveStopsItAndTheHideMoveStartsFromTheShowPoint) {
@@ -53,7 +62,7 @@ TEST_F(SwitchersTest, HidingDuringTheShowMoveStopsItAndTheHideMoveStartsFromTheS
   pack.Frames(2);
   EXPECT_FLOAT_EQ(Height("Mover"), -10.0f);
   EXPECT_FALSE(Find(root, "Mover").ActiveSelf());
-  EXPECT_FALSE(Find(root, "Mover/Done").ActiveSelf()) << "the stopped show chain never reached its last step";
+  EXPECT_FALSE(CanvasOn("Mover/Done")) << "the stopped show chain never reached its last step";
 }
 
 TEST_F(SwitchersTest, AMoveStandsStillAtTimeScaleZero) {
@@ -64,16 +73,16 @@ TEST_F(SwitchersTest, AMoveStandsStillAtTimeScaleZero) {
   EXPECT_FLOAT_EQ(Height("Mover"), -7.5f);
   pack.world.Time().SetTimeScale(1.0f);
   pack.Frames(3);
-  EXPECT_TRUE(Shown("Mover/Done"));
+  EXPECT_TRUE(CanvasOn("Mover/Done"));
 }
 
 TEST_F(SwitchersTest, ARealTimeSleepGoesOnAtTimeScaleZeroAndAGameTimeSleepWaits) {
   pack.world.Time().SetTimeScale(0.0f);
   core.ShowScreen(kSleeper);
   pack.Frames(1);
-  EXPECT_FALSE(Shown("Sleeper/Done"));
+  EXPECT_FALSE(CanvasOn("Sleeper/Done"));
   pack.Frames(1);
-  EXPECT_TRUE(Shown("Sleeper/Done")) << "0.5 s of real time";
+  EXPECT_TRUE(CanvasOn("Sleeper/Done")) << "0.5 s of real time";
 
   core.ShowScreen(kDozer);
   pack.Frames(4);
@@ -87,11 +96,11 @@ TEST_F(SwitchersTest, ARealTimeSleepGoesOnAtTimeScaleZeroAndAGameTimeSleepWaits)
 TEST_F(SwitchersTest, WithoutAHideChainOnlyTheFirstShowStepIsUndone) {
   core.ShowScreen(kSleeper);
   pack.Frames(2);
-  ASSERT_TRUE(Shown("Sleeper/Done"));
+  ASSERT_TRUE(CanvasOn("Sleeper/Done"));
 
   core.ShowScreen(kHome);
   EXPECT_FALSE(Find(root, "Sleeper").ActiveSelf());
-  EXPECT_TRUE(Find(root, "Sleeper/Done").ActiveSelf()) << "the rest of the show chain does not run on hide";
+  EXPECT_TRUE(CanvasOn("Sleeper/Done")) << "the rest of the show chain does not run on hide";
 }
 
 TEST_F(SwitchersTest, HidingTheScreenStopsItsRunningStepAndShowingAgainRunsTheWholeChain) {
@@ -99,13 +108,23 @@ TEST_F(SwitchersTest, HidingTheScreenStopsItsRunningStepAndShowingAgainRunsTheWh
   pack.Frames(1);
   core.ShowScreen(kHome);
   pack.Frames(4);
-  EXPECT_FALSE(Find(root, "Sleeper/Done").ActiveSelf()) << "the sleep was stopped, so its chain went no further";
+  EXPECT_FALSE(CanvasOn("Sleeper/Done")) << "the sleep was stopped, so its chain went no further";
 
   core.ShowScreen(kSleeper);
   pack.Frames(1);
-  EXPECT_FALSE(Shown("Sleeper/Done"));
+  EXPECT_FALSE(CanvasOn("Sleeper/Done"));
   pack.Frames(1);
-  EXPECT_TRUE(Shown("Sleeper/Done"));
+  EXPECT_TRUE(CanvasOn("Sleeper/Done"));
+}
+
+TEST_F(SwitchersTest, ARaycasterSwitcherLeavesTheScreenVisibleAndDeaf) {
+  auto& raycaster = *Find(root, "Deaf").GetComponent<engine::GraphicRaycaster>();
+  core.ShowScreen(kDeaf);
+  EXPECT_TRUE(raycaster.Enabled());
+  core.ShowScreen(kHome);
+  EXPECT_FALSE(raycaster.Enabled());
+  EXPECT_TRUE(Shown("Deaf"));
+  EXPECT_TRUE(Find(root, "Deaf").GetComponent<engine::Canvas>()->Enabled());
 }
 
 TEST_F(SwitchersTest, AnAnimationStepPlaysToTheLastFrameAndSwitchesTheAnimatorOff) {

@@ -1,7 +1,9 @@
 // tests/fixtures/ui_pack in a world with the engine's and the game's types and two doubles:
 // CountingExtension writes every Init, Show, Hide and UpdateUI it gets into the world's
-// journal as "<screen object>.<call>", and CountingSubExtension is a subtype of it. Frames
-// are 0.25 s unless a test steps its own.
+// journal as "<screen object>.<call>", and CountingSubExtension is a subtype of it;
+// CanvasEntryHolder holds a canvas-and-raycaster entry, as no game component does. Frames
+// are 0.25 s unless a test steps its own; a tap is a press frame and a release frame of
+// 1/60 s each, at a point of a 1080 x 1920 canvas shown at its reference size.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "game/game_types.h"
+#include "game/ui_core/helpers/ui_canvas_raycaster_entry.h"
 #include "game/ui_core/screen_logic_extension.h"
 #include "game/ui_core/ui_core.h"
 #include "game/ui_core/ui_screen.h"
@@ -28,6 +31,11 @@
 namespace ui_test {
 
 constexpr float kStep = 0.25f;
+constexpr float kTapStep = 1.0f / 60.0f;
+
+// The screen pixel of a point in canvas units (origin at the centre, y up) of the fixtures'
+// 1080 x 1920 canvases.
+inline engine::Vec2 Pixel(float x, float y) { return {540.0f + x, 960.0f - y}; }
 
 using Lines = std::vector<std::string>;
 struct Journal {
@@ -56,12 +64,17 @@ class CountingExtension : public UIC::ScreenLogicExtension {
 
 class CountingSubExtension : public CountingExtension {};
 
+struct CanvasEntryHolder : engine::Component {
+  Karvenn::UI::UICore::Helpers::UICanvasRaycasterEntry _entry;
+};
+
 inline engine::TypeRegistry UITypes() {
   engine::TypeRegistry types;
   engine::RegisterEngineTypes(types);
   RegisterGameTypes(types);
   types.Add<CountingExtension>("CountingExtension", "Tests").Base<UIC::ScreenLogicExtension>();
   types.Add<CountingSubExtension>("CountingSubExtension", "Tests").Base<CountingExtension>();
+  types.Add<CanvasEntryHolder>("CanvasEntryHolder", "Tests").Field("_entry", &CanvasEntryHolder::_entry, "the entry");
   return types;
 }
 
@@ -90,6 +103,15 @@ struct UIPack {
   }
 
   void Frames(int n, float step = kStep) { world.Run(n, step); }
+  // True when the UI took the tap, so that the game's tap listeners never saw it.
+  bool Tap(engine::Vec2 pixel) {
+    world.Input().QueuePointerPress(pixel);
+    world.Tick(kTapStep);
+    const bool taken = world.Input().PointerConsumed();
+    world.Input().QueuePointerRelease(pixel);
+    world.Tick(kTapStep);
+    return taken && world.Input().PointerConsumed();
+  }
   Lines& Journal() { return world.PerWorld<ui_test::Journal>().lines; }
   // Journal lines since the last call.
   Lines Take() {

@@ -1,0 +1,26 @@
+#include "game/ui_core/screen_switchers/canvas_switcher.h"
+
+#include "engine/content/type_builder.h"
+
+namespace UIC::ScreenSwitchers {
+
+void CanvasSwitcher::Register(engine::TypeRegistry& types) {
+  types.Add<CanvasSwitcher>("CanvasSwitcher", "UIC.ScreenSwitchers")
+      .Base<AScreenSwitcher>()
+      .Field("_canvas", &CanvasSwitcher::_canvas, "the canvas drawn while the screen is shown")
+      .Field("_raycaster", &CanvasSwitcher::_raycaster, "the canvas's raycaster, taking taps while the screen is shown");
+}
+
+void CanvasSwitcher::Show(int current) {
+  _canvas.Get().SetEnabled(true);
+  _raycaster.Get().SetEnabled(true);
+  ShowNext(current);
+}
+
+void CanvasSwitcher::Hide(int current) {
+  _canvas.Get().SetEnabled(false);
+  _raycaster.Get().SetEnabled(false);
+  HideNext(current);
+}
+
+}  // namespace UIC::ScreenSwitchers
