@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "game/ui_core/screen_group_element.h"
+#include "game/ui_core/ui_container.h"
 #include "game/ui_core/ui_screen.h"
 #include "tests/game/ui_core/ui_pack.h"
 
@@ -266,6 +269,44 @@ TEST_F(StackTest, InjectedExtensionsAreBoundAndRemovedOnesKeepTheirParent) {
   EXPECT_EQ(added.Parent.Lock(), &only);
   only.UpdateUI();
   EXPECT_EQ(pack.Take(), (Lines{"Only.UpdateUI", "Only.UpdateUI"})) << "the two listed extensions only";
+}
+
+
+TEST(ScreenLogicExtension, DebugMsgNamesTheTypeAndTheParentScreen) {
+  ui_test::UIPack pack;
+  engine::SceneObject& root = pack.Place("templates/sub_extension");
+  auto& bound = *ui_test::Find(root, "Only").GetComponent<ui_test::CountingExtension>();
+  auto& loose = pack.world.CreateObject("Loose").AddComponent<ui_test::CountingExtension>();
+  pack.sink->entries.clear();
+
+  bound.DebugMsg("ready");
+  loose.DebugMsg("lost", root);
+  ASSERT_EQ(pack.sink->entries.size(), 2u);
+  EXPECT_EQ(pack.sink->entries[0].text, "<color=teal>Tests.CountingExtension</color> at <color=darkblue>Only</color>: ready");
+  EXPECT_EQ(pack.sink->entries[0].context, "Only");
+  EXPECT_EQ(pack.sink->entries[1].text, "<color=teal>Tests.CountingExtension</color> at <color=darkblue>NO PARENT</color>: lost");
+  EXPECT_EQ(pack.sink->entries[1].context, "Core");
+  loose.ShowSelf();
+  EXPECT_EQ(pack.sink->entries.size(), 2u) << "an unbound extension shows nothing";
+}
+
+// Notes whether its object was active when its UpdateUI ran.
+struct RowContainer : UIContainer {
+  void UpdateUI() override { updates.push_back(Object().ActiveSelf()); }
+  std::vector<bool> updates;
+};
+
+TEST(UIContainer, ShowActivatesTheObjectBeforeItsUpdateAndHideDeactivatesIt) {
+  engine::World world;
+  engine::SceneObject& row = world.CreateObject("Row");
+  row.SetActive(false);
+  auto& container = row.AddComponent<RowContainer>();
+  container.Show();
+  EXPECT_TRUE(row.ActiveSelf());
+  EXPECT_EQ(container.updates, std::vector<bool>{true});
+  container.Hide();
+  EXPECT_FALSE(row.ActiveSelf());
+  EXPECT_EQ(container.updates.size(), 1u);
 }
 
 }  // namespace
