@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
 #include "engine/content/content_file.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_path.h"
@@ -22,6 +24,15 @@ const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo
   *asset = nullptr;
   if (expected && expected == Types().Of<AudioClip>() && !IsSoundPath(path)) {
     Error("expected a sound file with its extension, such as \"@sounds/jump.ogg\", got \"@" + std::string(path) +
+          "\"");
+    return nullptr;
+  }
+  if (expected && expected == Types().Of<Texture>() && !IsImagePath(path)) {
+    Error("expected a PNG image with its extension, such as \"@images/button.png\", got \"@" + std::string(path) + "\"");
+    return nullptr;
+  }
+  if (expected && expected == Types().Of<Font>() && !IsFontPath(path)) {
+    Error("expected a TrueType file with its extension, such as \"@fonts/DejaVuSans.ttf\", got \"@" + std::string(path) +
           "\"");
     return nullptr;
   }

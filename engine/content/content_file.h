@@ -24,6 +24,8 @@ enum class FileKind {
   Scene,     // {"objects": [...]}
   Manifest,  // manifest.json: {"scenes": [...]}
   Sound,     // a WAV or Ogg Vorbis file, decoded when opened: a data asset of type AudioClip
+  Image,     // a PNG file, decoded when opened: a data asset of type Texture
+  Font,      // a TrueType file, read when opened: a data asset of type Font
 };
 const char* FileKindName(FileKind kind);
 

@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
 #include "engine/content/asset.h"
 #include "engine/content/bounded_json.h"
 #include "engine/content/build_context.h"
@@ -36,6 +39,8 @@ const char* FileKindName(FileKind kind) {
     case FileKind::Scene: return "scene";
     case FileKind::Manifest: return "manifest";
     case FileKind::Sound: return "sound file";
+    case FileKind::Image: return "image";
+    case FileKind::Font: return "font file";
   }
   return "file";
 }
@@ -55,7 +60,14 @@ std::string SceneName(const std::string& path) { return path.substr(path.rfind('
 
 // A sound file is a data asset whose file is the sound itself.
 bool Fits(FileKind kind, FileKind wanted) {
-  return kind == wanted || (wanted == FileKind::Asset && kind == FileKind::Sound);
+  const bool media = kind == FileKind::Sound || kind == FileKind::Image || kind == FileKind::Font;
+  return kind == wanted || (wanted == FileKind::Asset && media);
+}
+
+FileKind MediaKindOf(std::string_view path) {
+  if (IsSoundPath(path)) return FileKind::Sound;
+  if (IsImagePath(path)) return FileKind::Image;
+  return FileKind::Font;
 }
 
 }  // namespace
@@ -84,9 +96,9 @@ void ContentLibrary::Open(ContentFile& file) {
     file.kind = FileKind::Broken;
     file.errors.push_back({file.fileName, "/", std::move(reason)});
   };
-  const bool sound = IsSoundPath(file.path);
+  const bool media = IsMediaPath(file.path);
   const FileContents read =
-      fileSystem_.Read(JoinPath(directory_, file.fileName), sound ? kMaxSoundBytes : kMaxJsonBytes, directory_);
+      fileSystem_.Read(JoinPath(directory_, file.fileName), media ? kMaxMediaBytes : kMaxJsonBytes, directory_);
   switch (read.status) {
     case ReadStatus::Ok: break;
     case ReadStatus::Missing: file.kind = FileKind::Missing; return;
@@ -95,7 +107,7 @@ void ContentLibrary::Open(ContentFile& file) {
     case ReadStatus::TooLarge: return problem("too large: " + read.reason);
     case ReadStatus::Failed: return problem(read.reason);
   }
-  if (sound) return OpenSound(file, read.bytes);
+  if (media) return OpenMedia(file, read.bytes);
   const std::string& text = read.bytes;
   Json doc;
   try {
@@ -125,26 +137,39 @@ void ContentLibrary::Open(ContentFile& file) {
   file.document = std::make_shared<const Json>(std::move(doc));
 }
 
-void ContentLibrary::OpenSound(ContentFile& file, std::string_view bytes) {
+void ContentLibrary::OpenMedia(ContentFile& file, std::string_view bytes) {
   auto problem = [&](std::string reason) {
     file.kind = FileKind::Broken;
     file.errors.push_back({file.fileName, "/", std::move(reason)});
   };
-  const TypeInfo* type = types_.Of<AudioClip>();
-  if (!type) return problem("the type AudioClip is not registered, so sound files cannot be used");
-  std::unique_ptr<AudioClip> clip;
+  const FileKind kind = MediaKindOf(file.path);
+  const char* typeName = kind == FileKind::Sound ? "AudioClip" : kind == FileKind::Image ? "Texture" : "Font";
+  const TypeInfo* type = kind == FileKind::Sound   ? types_.Of<AudioClip>()
+                         : kind == FileKind::Image ? types_.Of<Texture>()
+                                                   : types_.Of<Font>();
+  if (!type)
+    return problem(std::string("the type ") + typeName + " is not registered, so " + FileKindName(kind) +
+                   "s cannot be used");
+  const size_t slash = file.path.rfind('/') + 1;
+  const std::string name = file.path.substr(slash, file.path.rfind('.') - slash);
+  const auto raw = std::as_bytes(std::span<const char>(bytes.data(), bytes.size()));
+  std::unique_ptr<Asset> asset;
   try {
-    const size_t slash = file.path.rfind('/') + 1;
-    clip = AudioClip::FromMemory(file.path.substr(slash, file.path.rfind('.') - slash), {},
-                                 std::as_bytes(std::span<const char>(bytes.data(), bytes.size())));
+    if (kind == FileKind::Sound) asset = AudioClip::FromMemory(name, {}, raw);
+    else if (kind == FileKind::Image) asset = Texture::FromMemory(name, {}, raw);
+    else asset = Font::FromMemory(name, {}, std::vector<unsigned char>(bytes.begin(), bytes.end()));
   } catch (const AudioClipError& e) {
     return problem(e.what());
+  } catch (const ImageError& e) {
+    return problem(e.what());
+  } catch (const FontError& e) {
+    return problem(e.what());
   }
-  clip->SetPath(file.path);
-  clip->SetWorld(world_);
-  file.kind = FileKind::Sound;
+  asset->SetPath(file.path);
+  asset->SetWorld(world_);
+  file.kind = kind;
   file.assetType = type;
-  file.asset = std::move(clip);
+  file.asset = std::move(asset);
 }
 
 ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWhen when, ContentFile& from,
@@ -158,7 +183,7 @@ ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWh
   ContentFile& file = File(std::string(path));
   if (file.kind == FileKind::Missing)
     return fail("dangling reference: there is no " +
-                std::string(FileKindName(IsSoundPath(file.path) ? FileKind::Sound : kind)) + " " + file.fileName);
+                std::string(FileKindName(IsMediaPath(file.path) ? MediaKindOf(file.path) : kind)) + " " + file.fileName);
   if (file.kind == FileKind::Broken) {
     Check(file);  // reports why
     return fail(file.fileName + " cannot be used: it has problems");
@@ -186,7 +211,9 @@ void ContentLibrary::Check(ContentFile& file) {
     case FileKind::Missing:
     case FileKind::Broken:
     case FileKind::Other:
-    case FileKind::Sound: break;  // decoded when opened
+    case FileKind::Sound:
+    case FileKind::Image:
+    case FileKind::Font: break;  // read when opened
   }
   file.status = file.errors.empty() ? FileStatus::Ok : FileStatus::Failed;
   if (--checking_ == 0) Settle();
@@ -209,6 +236,10 @@ void ContentLibrary::CheckAsset(ContentFile& file) {
     else if (info->kind != TypeKind::Asset) ctx.Error(info->name + " is not a data asset type");
     else if (info == types_.Of<AudioClip>())
       ctx.Error("AudioClip assets are sound files; refer to one as \"@sounds/jump.ogg\"");
+    else if (info == types_.Of<Texture>())
+      ctx.Error("Texture assets are PNG images; refer to one as \"@images/button.png\"");
+    else if (info == types_.Of<Font>())
+      ctx.Error("Font assets are TrueType files; refer to one as \"@fonts/DejaVuSans.ttf\"");
     else if (!info->createAsset && !info->build) ctx.Error(info->name + " is abstract; name a concrete data asset type");
   }
   if (!file.assetType) return;
@@ -441,15 +472,16 @@ void ContentLibrary::ListPack(const std::string& folder, std::vector<std::string
     std::string rel = JoinPath(folder, entry.name);
     if (entry.kind == EntryKind::Directory) {
       ListPack(rel, paths, out);
-    } else if (IsSoundPath(rel)) {
+    } else if (IsMediaPath(rel)) {
       paths.push_back(std::move(rel));
     } else if (rel.ends_with(".json")) {
       rel.resize(rel.size() - 5);
-      // Such a path names the sound file instead, so nothing can refer to this file.
-      if (IsSoundPath(rel))
+      // Such a path names the media file instead, so nothing can refer to this file.
+      if (IsMediaPath(rel))
         out.push_back({rel + ".json", "/",
-                       "the name ends like a sound file's, so \"@" + rel + "\" names the sound " + rel +
-                           "; rename the file"});
+                       "the name ends like " + WithArticle(FileKindName(MediaKindOf(rel))) + "'s, so \"@" + rel +
+                           "\" names the " + (IsSoundPath(rel) ? "sound" : FileKindName(MediaKindOf(rel))) + " " +
+                           rel + "; rename the file"});
       else
         paths.push_back(std::move(rel));
     }

@@ -37,7 +37,7 @@ class ContentLibrary {
   // Bounds on what one file may hold, far above any real content, so a broken or hostile pack
   // is refused with a problem instead of exhausting memory, time or the stack.
   static constexpr size_t kMaxJsonBytes = size_t{4} << 20;
-  static constexpr size_t kMaxSoundBytes = size_t{64} << 20;
+  static constexpr size_t kMaxMediaBytes = size_t{64} << 20;  // sounds, images, fonts
   // Nested arrays and objects; above what the deepest records (400 levels, two each) need.
   static constexpr int kMaxJsonDepth = 1000;
   // Objects a scene or template holds once the instances of other templates are expanded.
@@ -98,7 +98,7 @@ class ContentLibrary {
                      const std::string& location);
   void Open(ContentFile& file);
   // Decodes the bytes of a sound file.
-  void OpenSound(ContentFile& file, std::string_view bytes);
+  void OpenMedia(ContentFile& file, std::string_view bytes);
   // Adds the pack's files below `folder` (a content-relative folder, "" for the top) to `paths`.
   void ListPack(const std::string& folder, std::vector<std::string>& paths, std::vector<ContentError>& out) const;
   void CheckManifest(ContentFile& file);

@@ -25,8 +25,14 @@ std::string ContentPathProblem(std::string_view path) {
 
 bool IsSoundPath(std::string_view path) { return path.ends_with(".wav") || path.ends_with(".ogg"); }
 
+bool IsImagePath(std::string_view path) { return path.ends_with(".png"); }
+
+bool IsFontPath(std::string_view path) { return path.ends_with(".ttf"); }
+
+bool IsMediaPath(std::string_view path) { return IsSoundPath(path) || IsImagePath(path) || IsFontPath(path); }
+
 std::string ContentFileName(std::string_view path) {
-  return IsSoundPath(path) ? std::string(path) : std::string(path) + ".json";
+  return IsMediaPath(path) ? std::string(path) : std::string(path) + ".json";
 }
 
 std::string JsonPath(const std::vector<std::string>& segments) {

@@ -10,10 +10,13 @@ namespace engine {
 
 // Empty when `path` is a well-formed content path, else why it is not.
 std::string ContentPathProblem(std::string_view path);
-// True for the path of a sound file: one ending in ".wav" or ".ogg" (lower case). Sound files
-// are data assets whose file is the sound itself, so their paths keep the extension.
+// Media files are data assets whose file is the thing itself, so their paths keep the
+// extension (lower case): sounds end in ".wav" or ".ogg", images in ".png", fonts in ".ttf".
 bool IsSoundPath(std::string_view path);
-// The file a content path names: "variables/level" → "variables/level.json"; a sound path as it is.
+bool IsImagePath(std::string_view path);
+bool IsFontPath(std::string_view path);
+bool IsMediaPath(std::string_view path);
+// The file a content path names: "variables/level" → "variables/level.json"; a media path as it is.
 std::string ContentFileName(std::string_view path);
 // A JSON path such as "/root/children/0/name" from its segments; "/" for none.
 std::string JsonPath(const std::vector<std::string>& segments);

@@ -1,10 +1,11 @@
 // Visits the graphics of one canvas in draw order (hierarchy order, depth first; later on top),
-// skipping inactive objects and stopping at nested canvases, which are walked on their own.
-// Each graphic comes with its rectangle's corners in screen pixels. Internal to the UI
-// toolkit; the visitor must not change the tree.
+// skipping inactive objects and disabled graphics and stopping at nested canvases, which are
+// walked on their own. Each graphic comes with its rectangle and the mapping from its object's
+// local space to screen pixels. Internal to the UI toolkit; the visitor must not change the tree.
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 
@@ -14,14 +15,36 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine::canvas_walk {
+namespace engine {
 
-// Corners in screen pixels: the rectangle's lower left, lower right, upper right, upper left.
-using Quad = std::array<Vec2, 4>;
+// Corners in screen pixels: a rectangle's lower left, lower right, upper right, upper left.
+using ScreenQuad = std::array<Vec2, 4>;
+
+// An object's local space (canvas units, y up) to screen pixels (origin top left, y down).
+class ScreenMapping {
+ public:
+  ScreenMapping(const Canvas& root, const Mat4& toCanvas) : root_(root), toCanvas_(toCanvas) {}
+
+  Vec2 ToScreen(const Vec2& local) const {
+    const Vec4 p = toCanvas_ * Vec4(local, 0.0f, 1.0f);
+    return root_.CanvasToScreen(Vec2(p));
+  }
+  ScreenQuad QuadOf(const Rect& r) const {
+    return {ToScreen(r.Min()), ToScreen({r.x + r.width, r.y}), ToScreen(r.Max()), ToScreen({r.x, r.y + r.height})};
+  }
+
+ private:
+  const Canvas& root_;
+  Mat4 toCanvas_;
+};
+
+namespace canvas_walk {
 
 // True when `p` lies inside the convex quad (on an edge counts); a quad squashed to a line or
 // a point (a graphic scaled to zero) holds nothing.
-inline bool Contains(const Quad& q, const Vec2& p) {
+inline bool Contains(const ScreenQuad& q, const Vec2& p) {
+  const Vec2 d1 = q[2] - q[0], d2 = q[3] - q[1];
+  if (d1.x * d2.y - d1.y * d2.x == 0.0f) return false;
   float sign = 0.0f;
   for (int i = 0; i < 4; ++i) {
     const Vec2 a = q[i], b = q[(i + 1) % 4];
@@ -30,8 +53,7 @@ inline bool Contains(const Quad& q, const Vec2& p) {
     if (sign == 0.0f) sign = cross;
     else if ((cross > 0.0f) != (sign > 0.0f)) return false;
   }
-  const Vec2 d1 = q[2] - q[0], d2 = q[3] - q[1];
-  return d1.x * d2.y - d1.y * d2.x != 0.0f;
+  return true;
 }
 
 template <class Visit>
@@ -51,16 +73,11 @@ class Walker {
 
  private:
   void VisitObject(SceneObject& object, const Rect& rect) {
-    bool hasQuad = false;
-    Quad quad{};
     for (const auto& component : object.Components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (!graphic || !graphic->Enabled() || graphic->IsDestroyed()) continue;
-      if (!hasQuad) {
-        quad = QuadOf(object, rect);
-        hasQuad = true;
-      }
-      visit_(*graphic, quad, rect);
+      const ScreenMapping mapping(root_, toCanvas_ * object.GetTransform().LocalToWorld());
+      visit_(*graphic, rect, mapping);
     }
     for (Transform* child : object.GetTransform().Children()) {
       SceneObject& c = child->Object();
@@ -71,28 +88,18 @@ class Walker {
     }
   }
 
-  Quad QuadOf(SceneObject& object, const Rect& rect) const {
-    const Mat4 m = toCanvas_ * object.GetTransform().LocalToWorld();
-    const Vec2 corners[4] = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
-    Quad q;
-    for (int i = 0; i < 4; ++i) {
-      const Vec4 p = m * Vec4(corners[i], 0.0f, 1.0f);
-      q[i] = root_.CanvasToScreen(Vec2(p));
-    }
-    return q;
-  }
-
   const Canvas& root_;
   Mat4 toCanvas_;
   Visit& visit_;
   SceneObject* start_;
 };
 
-// Calls visit(Graphic&, const Quad& screenCorners, const Rect& localRect) for each graphic.
+// Calls visit(Graphic&, const Rect& localRect, const ScreenMapping&) for each graphic.
 template <class Visit>
 void Walk(const Canvas& canvas, Visit&& visit) {
   Walker<std::remove_reference_t<Visit>> walker(canvas, visit);
   walker.Run();
 }
 
-}  // namespace engine::canvas_walk
+}  // namespace canvas_walk
+}  // namespace engine

@@ -9,7 +9,10 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+class ScreenMapping;
 class TypeRegistry;
+class UIDrawList;
+struct Rect;
 
 class Graphic : public Colored {
  public:
@@ -21,6 +24,9 @@ class Graphic : public Colored {
   RectTransform* GetRectTransform() const;
   // The nearest canvas at or above the object, or nullptr.
   Canvas* GetCanvas() const;
+
+  // Adds what it shows in `rect` (its rectangle, in its object's local space) to `list`.
+  virtual void Populate(UIDrawList& list, const Rect& rect, const ScreenMapping& mapping) = 0;
 
  protected:
   Graphic() = default;

@@ -2,11 +2,14 @@
 // sprite, a plain rectangle of the colour.
 #pragma once
 
+#include <string>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
+class Texture;
 class TypeRegistry;
 
 class Image : public Graphic {
@@ -15,9 +18,17 @@ class Image : public Graphic {
 
   const engine::Sprite& Sprite() const { return sprite_; }
   void SetSprite(const engine::Sprite& sprite) { sprite_ = sprite; }
+  // The sprite's image from the world's content; nullptr without a sprite or when it is not
+  // there (the rectangle is then drawn plain).
+  const Texture* GetTexture() const;
+
+  void Populate(UIDrawList& list, const Rect& rect, const ScreenMapping& mapping) override;
 
  private:
   engine::Sprite sprite_;
+  mutable const Texture* texture_ = nullptr;
+  mutable std::string textureFor_;  // the atlas path texture_ was found for
+  mutable bool textureLooked_ = false;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -59,8 +61,8 @@ Graphic* UISystem::Raycast(const Vec2& screenPixels) {
     const Canvas& canvas = **it;
     if (!canvas.Raycaster()) continue;
     Graphic* top = nullptr;
-    canvas_walk::Walk(canvas, [&](Graphic& graphic, const canvas_walk::Quad& quad, const Rect&) {
-      if (graphic.RaycastTarget() && canvas_walk::Contains(quad, screenPixels)) top = &graphic;
+    canvas_walk::Walk(canvas, [&](Graphic& graphic, const Rect& rect, const ScreenMapping& mapping) {
+      if (graphic.RaycastTarget() && canvas_walk::Contains(mapping.QuadOf(rect), screenPixels)) top = &graphic;
     });
     if (top) return top;
   }
@@ -88,6 +90,11 @@ void UISystem::Tick(World& world) {
     pressTaken_ = hit != nullptr;
     pressed_ = hit ? HandlerOf(*hit) : nullptr;
     if (pressTaken_) input.ConsumePointer();
+    if (InputField* field = focused_.Lock(); field && pressed_.Lock() != field)
+      world.Guarded(*field, "EndEdit", [&] { field->EndEdit(); });
+    if (Dropdown* open = openDropdown_.Lock();
+        open && pressed_.Lock() != open && !(hit && open->HoldsInList(hit->Object())))
+      world.Guarded(*open, "Hide", [&] { open->Hide(); });
     if (Selectable* target = pressed_.Lock()) world.Guarded(*target, "OnPointerDown", [&] { target->OnPointerDown(); });
   }
   if (input.PointerUp() && pressTaken_) {
@@ -95,12 +102,44 @@ void UISystem::Tick(World& world) {
     pressTaken_ = false;
     Selectable* target = pressed_.Lock();
     pressed_.Reset();
-    if (!target) return;
-    Graphic* hit = Raycast(input.PointerPosition());
-    const bool click = hit && HandlerOf(*hit) == target;
-    world.Guarded(*target, "OnPointerUp", [&] { target->OnPointerUp(); });
-    if (click && target->IsActiveAndEnabled()) world.Guarded(*target, "OnPointerClick", [&] { target->OnPointerClick(); });
+    if (target) {
+      Graphic* hit = Raycast(input.PointerPosition());
+      const bool click = hit && HandlerOf(*hit) == target;
+      world.Guarded(*target, "OnPointerUp", [&] { target->OnPointerUp(); });
+      if (click && target->IsActiveAndEnabled())
+        world.Guarded(*target, "OnPointerClick", [&] { target->OnPointerClick(); });
+    }
   }
+  if (InputField* field = focused_.Lock(); field && field->IsActiveAndEnabled())
+    world.Guarded(*field, "TakeKeyboard", [&] { field->TakeKeyboard(input); });
+}
+
+void UISystem::SetFocus(InputField* field) {
+  InputField* before = focused_.Lock();
+  if (before == field) return;
+  focused_ = field;
+  if (before) before->EndEdit();
+}
+
+void UISystem::SetOpenDropdown(Dropdown* dropdown) {
+  Dropdown* before = openDropdown_.Lock();
+  if (before == dropdown) return;
+  openDropdown_ = dropdown;
+  if (before) before->Hide();
+}
+
+std::span<const UIDrawList> UISystem::DrawLists() {
+  const std::vector<Canvas*>& canvases = Canvases();
+  if (lists_.size() < canvases.size()) lists_.resize(canvases.size());
+  listCount_ = canvases.size();
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    UIDrawList& list = lists_[i];
+    list.Reset(canvases[i]);
+    canvas_walk::Walk(*canvases[i], [&list](Graphic& graphic, const Rect& rect, const ScreenMapping& mapping) {
+      graphic.Populate(list, rect, mapping);
+    });
+  }
+  return {lists_.data(), listCount_};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-// Registers the UI toolkit's components with the content system: Canvas, GraphicRaycaster,
-// RectTransform, Graphic, Image, Selectable and Button. Needs the render types (Colored,
-// Sprite) registered before.
+// Registers the UI toolkit's types with the content system: Font (TrueType files), Canvas,
+// GraphicRaycaster, RectTransform, Graphic, Image, TextGraphic, TextElement, TextLabel,
+// Selectable, Button, InputField and Dropdown. Needs the render types (Colored, Sprite,
+// Texture) registered before.
 #pragma once
 
 namespace engine {

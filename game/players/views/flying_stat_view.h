@@ -6,7 +6,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/text_element.h"
+#include "engine/ui/text_element.h"
 #include "engine/routines/routine.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/runtime_lists/runtime_list.h"

@@ -17,7 +17,7 @@
 #include "engine/animation/clip_animation.h"
 #include "engine/content/type_builder.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/text_element.h"
+#include "engine/ui/text_element.h"
 #include "tests/engine/render/temp_content.h"
 
 namespace engine::animation_test {

@@ -4,8 +4,8 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/text_element.h"
-#include "engine/render/text_label.h"
+#include "engine/ui/text_element.h"
+#include "engine/ui/text_label.h"
 #include "tests/engine/render/temp_content.h"
 
 namespace engine::render_test {

@@ -22,6 +22,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine::render_test {
 
@@ -68,6 +69,7 @@ class TempContent {
   static std::unique_ptr<TypeRegistry> MakeTypes(const std::function<void(TypeRegistry&)>& extraTypes) {
     auto types = std::make_unique<TypeRegistry>();
     RegisterRenderAndAnimationTypes(*types);
+    RegisterUITypes(*types);
     if (extraTypes) extraTypes(*types);
     return types;
   }

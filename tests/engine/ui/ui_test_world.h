@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,13 @@
 namespace engine::ui_test {
 
 inline constexpr float kStep = 1.0f / 60.0f;
+
+// A font file of the shipped content pack, such as "DejaVuSans.ttf".
+inline std::filesystem::path ShippedFont(const std::string& name) {
+  const char* fixtures = std::getenv("HOP_FIXTURES");
+  if (!fixtures) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
+  return std::filesystem::path(fixtures ? fixtures : ".") / ".." / ".." / "content" / "fonts" / name;
+}
 
 class UIWorld {
  public:
@@ -78,7 +86,14 @@ class UIWorld {
     world.Tick(kStep);
   }
 
+  // Copies the shipped DejaVu Sans into this content, where texts without a font find it.
+  void AddDefaultFont() const {
+    std::filesystem::create_directories(dir_ / "fonts");
+    std::filesystem::copy_file(ShippedFont("DejaVuSans.ttf"), dir_ / "fonts" / "DejaVuSans.ttf");
+  }
+
   const TypeRegistry& Types() const { return *types_; }
+  const std::filesystem::path& Directory() const { return dir_; }
 
  private:
   static std::unique_ptr<TypeRegistry> MakeTypes() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/text_element.h"
+#include "engine/ui/text_element.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/runtime_lists/runtime_list.h"
 #include "game/players/views/country_flag_sprite.h"
