@@ -4,6 +4,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_animation.h"
 #include "engine/content/type_builder.h"
+#include "engine/render/camera.h"
 #include "engine/render/colored.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 void RegisterRenderAndAnimationTypes(TypeRegistry& types) {
   // Bases before the types derived from them.
+  Camera::Register(types);
   Colored::Register(types);
   Renderer::Register(types);
   MeshRenderer::Register(types);

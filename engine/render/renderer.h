@@ -21,6 +21,10 @@ class Renderer : public Colored {
   const MaterialPropertyBlock& PropertyBlock() const { return block_; }
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
 
+  // An enabled renderer of an active object is in the world's RenderList.
+  void OnEnabled() final;
+  void OnDisabled() final;
+
  protected:
   Renderer() = default;
 
