@@ -43,6 +43,9 @@ struct ContentFile {
   const TypeInfo* assetType = nullptr;  // a data asset's registered type, when it has one
   std::unique_ptr<Asset> asset;         // set from the start of its build
   std::unique_ptr<Template> tree;       // templates and scenes
+  // Files in the longest chain of references checked at once (asset fields, template
+  // instances) that starts here, this one included; building follows the same chain.
+  int chain = 1;
   bool reported = false;
 };
 

@@ -191,9 +191,21 @@ ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWh
   if (!Fits(file.kind, kind))
     return fail("\"" + file.path + "\" is " + WithArticle(FileKindName(file.kind)) + ", not " + wanted);
   if (when == CheckWhen::Never) return &file;
+  if (when == CheckWhen::Now) {
+    const std::string tooLong = "this reference makes a chain of more than " + std::to_string(kMaxReferenceChain) +
+                                " files, each referring to the next; shorten the chain";
+    // Refused before checking: the check of a chain goes one call deeper per file.
+    if (chainDepth_ + 2 > kMaxReferenceChain && file.status == FileStatus::Unchecked) return fail(tooLong);
+    if (&file != &from) edges_.push_back({&from, &file, location});
+    ++chainDepth_;
+    Check(file);
+    --chainDepth_;
+    if (file.chain + 1 > kMaxReferenceChain) return fail(tooLong);
+    from.chain = std::max(from.chain, file.chain + 1);
+    return &file;
+  }
   if (&file != &from) edges_.push_back({&from, &file, location});
-  if (when == CheckWhen::Now) Check(file);
-  else if (file.status == FileStatus::Unchecked) waiting_.push_back(&file);
+  if (file.status == FileStatus::Unchecked) waiting_.push_back(&file);
   return &file;
 }
 

@@ -43,6 +43,11 @@ class ContentLibrary {
   // Objects a scene or template holds once the instances of other templates are expanded.
   static constexpr size_t kMaxObjects = 20000;
 
+  // The longest chain of files each referring to the next (a data asset's field naming
+  // another, a template instancing another) that content may hold: checks and builds follow
+  // such chains one nested call per file.
+  static constexpr int kMaxReferenceChain = 100;
+
   // Files are read through `files`, below `directory`; both must outlive the library.
   ContentLibrary(class World& world, const TypeRegistry& types, const FileSystem& files, std::string directory);
   virtual ~ContentLibrary();
@@ -123,6 +128,7 @@ class ContentLibrary {
   std::vector<ContentEdge> edges_;
   std::vector<ContentFile*> waiting_;  // referred to while checking; checked when that is done
   int checking_ = 0;
+  int chainDepth_ = 0;  // files of the chain of references being checked at once
   std::vector<std::string> instanceStack_;  // templates being expanded, to catch self-containment
   std::vector<std::string> manifest_;
   std::vector<ContentError> problems_;

@@ -447,5 +447,67 @@ TEST_F(ContentLibraryTest, ASceneWithAProblemLeavesTheLoadedSceneEmpty) {
   EXPECT_TRUE(sink->Contains("scenes/bad.json: /objects/1/components/0/type: unknown type \"Nope\""));
 }
 
+// A chain of `length` files, each referring to the next: command assets through their `_next`,
+// or templates whose root is an instance of the next template.
+void WriteChain(const TempPack& pack, bool templates, int length) {
+  for (int i = 0; i < length; ++i) {
+    const std::string next = std::to_string(i + 1);
+    if (templates)
+      pack.Write("chain/t" + std::to_string(i) + ".json",
+                 i + 1 < length ? R"({"root": {"template": "chain/t)" + next + R"("}})" : R"({"root": {"name": "end"}})");
+    else
+      pack.Write("chain/c" + std::to_string(i) + ".json",
+                 i + 1 < length ? R"({"type": "CountCommand", "fields": {"_next": "@chain/c)" + next + R"("}})"
+                                : R"({"type": "CountCommand"})");
+  }
+}
+
+struct ChainCase {
+  const char* what;
+  bool templates;
+  int length;
+  int loadFirst;  // a file of the chain loaded before its head, or -1
+  bool loads;
+};
+
+TEST_F(ContentLibraryTest, AChainOfReferencesLongerThanTheLimitIsRefusedWithoutExhaustingTheStack) {
+  constexpr int kMax = ContentLibrary::kMaxReferenceChain;
+  const ChainCase cases[] = {
+      {"assets at the limit", false, kMax, -1, true},
+      {"assets one past the limit", false, kMax + 1, -1, false},
+      {"thousands of assets", false, 5000, -1, false},
+      {"assets whose tail was loaded first", false, kMax + 50, 60, false},
+      {"templates at the limit", true, kMax, -1, true},
+      {"thousands of templates", true, 5000, -1, false},
+      {"templates whose tail was loaded first", true, kMax + 50, 60, false},
+  };
+  for (const ChainCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempPack pack;
+    WriteChain(pack, c.templates, c.length);
+    World w(WorldOptions{&types});
+    ContentLibrary library(w, types, hop_test::DiskFiles(), pack.Dir());
+    const std::string prefix = c.templates ? "chain/t" : "chain/c";
+    auto load = [&](int i) {
+      const std::string path = prefix + std::to_string(i);
+      return c.templates ? library.FindTemplate(path) != nullptr : library.FindAsset(path) != nullptr;
+    };
+    if (c.loadFirst >= 0) {
+      EXPECT_TRUE(load(c.loadFirst)) << "a part of the chain short enough loads";
+    }
+    EXPECT_EQ(load(0), c.loads);
+    if (c.loads) {
+      EXPECT_TRUE(library.Problems().empty()) << library.Problems()[0].Line();
+      continue;
+    }
+    const auto& problems = library.Problems();
+    const bool named = std::any_of(problems.begin(), problems.end(), [&](const ContentError& e) {
+      return e.reason.find("makes a chain of more than " + std::to_string(kMax) + " files") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(library.ValidatePack().empty());
+  }
+}
+
 }  // namespace
 }  // namespace content_test
