@@ -8,30 +8,44 @@
 
 namespace engine {
 
-Routine::Routine(promise_type& promise) : promise_(&promise) { ++promise.refs_; }
+Routine::Routine(Core& core) : core_(&core) { ++core.refs; }
 
-Routine::Routine(const Routine& other) : promise_(other.promise_) {
-  if (promise_) ++promise_->refs_;
+Routine::Routine(const Routine& other) : core_(other.core_) {
+  if (core_) ++core_->refs;
 }
 
-Routine::Routine(Routine&& other) noexcept : promise_(std::exchange(other.promise_, nullptr)) {}
+Routine::Routine(Routine&& other) noexcept : core_(std::exchange(other.core_, nullptr)) {}
 
 Routine& Routine::operator=(Routine other) noexcept {
-  std::swap(promise_, other.promise_);
+  std::swap(core_, other.core_);
   return *this;
 }
 
 Routine::~Routine() { Release(); }
 
 void Routine::Release() {
-  promise_type* promise = std::exchange(promise_, nullptr);
-  if (promise && --promise->refs_ == 0)
+  Core* core = std::exchange(core_, nullptr);
+  if (!core || --core->refs != 0) return;
+  DestroyFrame(*core);
+  delete core;
+}
+
+void Routine::DestroyFrame(Core& core) {
+  if (promise_type* promise = std::exchange(core.promise, nullptr))
     std::coroutine_handle<promise_type>::from_promise(*promise).destroy();
 }
 
-bool Routine::IsRunning() const { return promise_ && promise_->state_ == promise_type::State::Running; }
+bool Routine::IsRunning() const { return core_ && core_->state == State::Running; }
 
-bool Routine::IsDone() const { return promise_ && promise_->state_ == promise_type::State::Done; }
+bool Routine::IsDone() const { return core_ && core_->state == State::Done; }
+
+// The core is made with the frame and kept by the first handle, get_return_object's.
+Routine::promise_type::promise_type() : core_(new Core) { core_->promise = this; }
+
+Routine::promise_type::~promise_type() {
+  core_->promise = nullptr;
+  core_->state = State::Done;
+}
 
 void Routine::promise_type::unhandled_exception() {
   std::string what;

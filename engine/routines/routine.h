@@ -10,9 +10,11 @@
 //
 // Calling a routine function builds the routine without running it. Component::StartRoutine
 // runs its first step at once; later steps run in the routines phase of a frame, when the wait
-// the routine is suspended on is over. A `Routine` is also a copyable handle to that routine;
-// the coroutine frame lives while a handle or the scheduler still holds it, and is never
-// destroyed while it executes. A routine can await the waits below and other routines
+// the routine is suspended on is over. A `Routine` is also a copyable handle to that routine.
+// The coroutine frame, with its locals, is destroyed as soon as the routine ends (finished,
+// failed or stopped; one that ends itself mid-step goes when that step returns), so no local
+// outlives the stop into the destructor of whatever keeps a handle; a routine never started
+// goes with its last handle. Handles outlive the frame and then tell that it is done. A routine can await the waits below and other routines
 // (`co_await other` goes on at its first turn after `other` has ended); a wait that suspends
 // lasts at least until the next frame.
 #pragma once
@@ -60,27 +62,39 @@ class Routine {
   // Ran to its end, was stopped, or failed with an exception.
   bool IsDone() const;
 
-  friend bool operator==(const Routine& a, const Routine& b) { return a.promise_ == b.promise_; }
+  friend bool operator==(const Routine& a, const Routine& b) { return a.core_ == b.core_; }
 
  private:
   friend class RoutineScheduler;
-  // Takes one more reference to `promise`'s routine.
-  explicit Routine(promise_type& promise);
+  enum class State : uint8_t { Created, Running, Done };
+  // What the handles share: it outlives the frame, which it points at while there is one.
+  struct Core {
+    int refs = 0;  // handles, the scheduler's slot, and a step in progress
+    State state = State::Created;
+    bool executing = false;
+    promise_type* promise = nullptr;  // nullptr once the frame is destroyed
+  };
+  // Takes one more reference to `core`.
+  explicit Routine(Core& core);
   void Release();
+  // Destroys the frame now (its locals run their destructors); idempotent.
+  static void DestroyFrame(Core& core);
 
-  promise_type* promise_ = nullptr;
+  Core* core_ = nullptr;
 };
 
 class Routine::promise_type {
  public:
-  promise_type() = default;
   promise_type(const promise_type&) = delete;
   promise_type& operator=(const promise_type&) = delete;
 
   // What a suspended routine waits for.
   enum class Kind : uint8_t { Frame, GameTime, RealTime, Routine };
 
-  Routine get_return_object() { return Routine(*this); }
+  promise_type();
+  ~promise_type();
+
+  Routine get_return_object() { return Routine(*core_); }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
   void return_void() {}
@@ -99,7 +113,7 @@ class Routine::promise_type {
   struct RoutineAwaiter {
     promise_type& routine;
     Routine awaited;
-    bool await_ready() const noexcept { return !awaited.promise_ || awaited.IsDone(); }
+    bool await_ready() const noexcept { return !awaited.core_ || awaited.IsDone(); }
     bool await_suspend(std::coroutine_handle<>);
     void await_resume() const noexcept {}
   };
@@ -112,12 +126,10 @@ class Routine::promise_type {
  private:
   friend class Routine;
   friend class RoutineScheduler;
-  enum class State : uint8_t { Created, Running, Done };
 
   void BeginWait(Kind kind, float seconds);
 
-  int refs_ = 0;  // handles, the scheduler's slot, and a step in progress
-  State state_ = State::Created;
+  Core* core_;
   Kind wait_ = Kind::Frame;
   uint64_t earliestFrame_ = 0;
   double until_ = 0.0;  // game or real time, by `wait_`

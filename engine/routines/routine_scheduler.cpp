@@ -13,13 +13,13 @@ constexpr double kDueTolerance = 1e-6;
 }  // namespace
 
 bool RoutineScheduler::IsUnstarted(const Routine& routine) {
-  return routine.promise_ && routine.promise_->state_ == Promise::State::Created;
+  return routine.core_ && routine.core_->state == Routine::State::Created;
 }
 
 void RoutineScheduler::Start(const Routine& routine, Component& host) {
   if (!IsUnstarted(routine)) return;
-  Promise& p = *routine.promise_;
-  p.state_ = Promise::State::Running;
+  Promise& p = *routine.core_->promise;
+  p.core_->state = Routine::State::Running;
   p.host_ = Handle<Component>(host);
   p.world_ = &world_;
   p.slot_ = running_.size();
@@ -28,21 +28,21 @@ void RoutineScheduler::Start(const Routine& routine, Component& host) {
 }
 
 void RoutineScheduler::Stop(const Routine& routine) {
-  if (routine.IsRunning()) End(*routine.promise_);
+  if (routine.IsRunning()) End(*routine.core_->promise);
 }
 
 void RoutineScheduler::StopHostedBy(const Component& host) {
   // Index loop: a stopped frame's locals may start or stop routines as they are destroyed.
   for (size_t i = 0; i < running_.size(); ++i)
-    if (Promise* p = running_[i].promise_; p && p->host_.Lock() == &host) End(*p);
+    if (Core* core = running_[i].core_; core && core->promise->host_.Lock() == &host) End(*core->promise);
 }
 
 void RoutineScheduler::Tick() {
   // Routines started during this phase have run their first step already.
   const size_t count = running_.size();
   for (size_t i = 0; i < count; ++i) {
-    Promise* p = running_[i].promise_;
-    if (!p) continue;
+    if (!running_[i].core_) continue;
+    Promise* p = running_[i].core_->promise;
     // A host destroyed without stopping it started the routine from its own destroyed hook.
     if (!p->host_.Lock()) {
       End(*p);
@@ -53,7 +53,7 @@ void RoutineScheduler::Tick() {
     Step(*p);
   }
   std::erase(running_, Routine());
-  for (size_t i = 0; i < running_.size(); ++i) running_[i].promise_->slot_ = i;
+  for (size_t i = 0; i < running_.size(); ++i) running_[i].core_->promise->slot_ = i;
 }
 
 bool RoutineScheduler::IsDue(const Promise& p) const {
@@ -70,17 +70,24 @@ bool RoutineScheduler::IsDue(const Promise& p) const {
 
 void RoutineScheduler::Step(Promise& p) {
   // Held for the step: the frame outlives anything the step does to the handles of it.
-  const Routine executing(p);
+  const Routine executing(*p.core_);
+  Core& core = *p.core_;
   auto frame = std::coroutine_handle<Promise>::from_promise(p);
+  core.executing = true;
   frame.resume();
-  if (frame.done() && p.state_ == Promise::State::Running) End(p);
+  core.executing = false;
+  if (core.state == Routine::State::Running && frame.done()) End(p);
+  else if (core.state == Routine::State::Done) Routine::DestroyFrame(core);
 }
 
 void RoutineScheduler::End(Promise& p) {
-  p.state_ = Promise::State::Done;
+  Core& core = *p.core_;
+  core.state = Routine::State::Done;
   p.awaited_ = Routine();
-  // The slot is emptied before the frame can go: its locals may reach back into this scheduler.
-  running_[p.slot_].Release();
+  // Taken out of the slot first, and the frame destroyed before the slot's reference goes:
+  // the frame's locals may reach back into this scheduler as they are destroyed.
+  const Routine slot = std::move(running_[p.slot_]);
+  if (!core.executing) Routine::DestroyFrame(core);
 }
 
 }  // namespace engine

@@ -34,7 +34,10 @@ class RoutineScheduler {
 
  private:
   using Promise = Routine::promise_type;
+  using Core = Routine::Core;
   void Step(Promise& routine);
+  // Marks it done, empties its slot and destroys its frame, unless the frame is executing:
+  // then Step destroys it once the step returns.
   void End(Promise& routine);
   bool IsDue(const Promise& routine) const;
 

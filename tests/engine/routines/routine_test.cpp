@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/engine/routines/routine_test_world.h"
@@ -52,10 +53,8 @@ TEST_F(RoutineTest, CopiesAreHandlesToTheSameRoutine) {
   EXPECT_TRUE(copy.IsRunning());
   world.Tick(kStep);
   EXPECT_TRUE(copy.IsDone());
-  original = Routine();
-  EXPECT_TRUE(frame.FrameAlive());
-  copy = Routine();
-  EXPECT_FALSE(frame.FrameAlive());
+  EXPECT_TRUE(original.IsDone());
+  EXPECT_FALSE(frame.FrameAlive()) << "the frame goes when the routine ends, the handles stay";
 }
 
 TEST_F(RoutineTest, UnstartedRoutineIsFreedWithItsLastHandle) {
@@ -77,14 +76,17 @@ TEST_F(RoutineTest, StartedRoutineWithoutHandlesRunsToItsEndThenIsFreed) {
   EXPECT_FALSE(frame.FrameAlive());
 }
 
-TEST_F(RoutineTest, FinishedRoutineLivesUntilItsLastHandleGoes) {
+TEST_F(RoutineTest, AFinishedRoutinesFrameGoesAtItsEndWhileItsHandlesTellItIsDone) {
   FrameWatch frame;
   Routine r = host.StartRoutine(Holding(frame.Token(), 1));
+  EXPECT_TRUE(frame.FrameAlive());
   world.Run(3, kStep);
   EXPECT_TRUE(r.IsDone());
-  EXPECT_TRUE(frame.FrameAlive());
-  r = Routine();
+  EXPECT_FALSE(r.IsRunning());
   EXPECT_FALSE(frame.FrameAlive());
+  host.StartRoutine(r);
+  host.StopRoutine(r);
+  EXPECT_TRUE(r.IsDone()) << "starting or stopping it again does nothing";
 }
 
 TEST_F(RoutineTest, StoppedRoutineWithoutHandlesIsFreedAtOnce) {
@@ -106,8 +108,7 @@ TEST(RoutineTeardown, WorldTeardownEndsAndFreesRunningRoutines) {
   }
   EXPECT_FALSE(dropped.FrameAlive());
   EXPECT_TRUE(outlivesWorld.IsDone());
-  outlivesWorld = Routine();
-  EXPECT_FALSE(held.FrameAlive());
+  EXPECT_FALSE(held.FrameAlive()) << "a handle outlives the frame";
 }
 
 // ---------------------------------------------------------------- stopped while it executes
@@ -148,6 +149,70 @@ TEST_F(RoutineTest, RoutineStoppedAndReleasedDuringItsStepFinishesThatStepOnly) 
     world.Run(3, kStep);
     EXPECT_EQ(progress, 1);
   }
+}
+
+// ---------------------------------------------------------------- a frame ends with its routine
+
+// Keeps its routine in a member, as game components do.
+class Keeper : public Component {
+ public:
+  Routine worker;
+};
+
+// A local of a routine frame that notes when it goes, and whether its host was still there.
+struct Witness {
+  Handle<Component> host;
+  std::vector<std::string>& log;
+  ~Witness() { log.push_back(host.IsMissing() ? "gone after its host" : "gone"); }
+};
+
+Routine Watched(Component& host, std::vector<std::string>& log) {
+  const Witness witness{Handle<Component>(host), log};
+  for (;;) co_await WaitFrame();
+}
+
+struct StopCase {
+  const char* what;
+  std::function<void(World&, Keeper&)> stop;
+};
+
+TEST_F(RoutineTest, AStoppedRoutineKeptByItsHostLosesItsLocalsWhenItStops) {
+  const StopCase cases[] = {
+      {"stopped", [](World&, Keeper& k) { k.StopRoutine(k.worker); }},
+      {"all of its host's stopped", [](World&, Keeper& k) { k.StopAllRoutines(); }},
+      {"its object deactivated", [](World&, Keeper& k) { k.Object().SetActive(false); }},
+      {"its host destroyed",
+       [](World& w, Keeper& k) {
+         w.Destroy(k.Object());
+         w.Tick(kStep);
+       }},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> log;
+    Keeper& keeper = world.CreateObject("Keeper").AddComponent<Keeper>();
+    keeper.worker = keeper.StartRoutine(Watched(keeper, log));
+    world.Tick(kStep);
+    ASSERT_TRUE(log.empty());
+    c.stop(world, keeper);
+    EXPECT_EQ(log, std::vector<std::string>{"gone"});
+  }
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfLosesItsLocalsWhenThatStepReturns) {
+  std::vector<std::string> log;
+  Keeper& keeper = world.CreateObject("Keeper").AddComponent<Keeper>();
+  keeper.worker = keeper.StartRoutine([](Keeper& k, std::vector<std::string>& log) -> Routine {
+    const Witness witness{Handle<Component>(k), log};
+    co_await WaitFrame();
+    k.StopRoutine(k.worker);
+    log.push_back("step goes on");
+    co_await WaitFrame();
+    log.push_back("resumed after its stop");
+  }(keeper, log));
+  world.Run(3, kStep);
+  EXPECT_EQ(log, (std::vector<std::string>{"step goes on", "gone"}));
+  EXPECT_TRUE(keeper.worker.IsDone());
 }
 
 // ---------------------------------------------------------------- failures

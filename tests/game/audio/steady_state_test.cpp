@@ -45,8 +45,9 @@ TEST_F(AudioPack, WarmSoundsCostOneRoutineFrameAPlayAndNothingAFrame) {
     Run(2.0f);
     frames = counter.Count();
   }
-  // Four timed returns and the fade's routine; the fade's tween reuses its storage.
-  EXPECT_EQ(perRound, 5);
+  // Four timed returns and the fade's routine, each a frame and the small block its handles
+  // share (which outlives the frame); the fade's tween reuses its storage.
+  EXPECT_EQ(perRound, 10);
   EXPECT_EQ(frames, 0);
   EXPECT_EQ(world.AllObjects().size(), objects);
 }
