@@ -8,6 +8,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/content_path.h"
 #include "engine/content/type_registry.h"
+#include "engine/content/quote.h"
 
 namespace engine {
 
@@ -23,8 +24,7 @@ void CheckContext::ErrorAt(const std::vector<std::string>& path, std::string rea
 const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) {
   *asset = nullptr;
   if (expected && expected == Types().Of<AudioClip>() && !IsSoundPath(path)) {
-    Error("expected a sound file with its extension, such as \"@sounds/jump.ogg\", got \"@" + std::string(path) +
-          "\"");
+    Error("expected a sound file with its extension, such as \"@sounds/jump.ogg\", got " + Quote("@" + std::string(path)));
     return nullptr;
   }
   if (expected && expected == Types().Of<Texture>() && !IsImagePath(path)) {
@@ -39,11 +39,11 @@ const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo
   ContentFile* target = library_.Refer(path, FileKind::Asset, CheckWhen::Now, file_, JsonPath(Path()));
   if (!target) return nullptr;
   if (!target->assetType) {
-    Error("the asset \"" + target->path + "\" has problems");
+    Error("the asset " + Quote(target->path) + " has problems");
     return nullptr;
   }
   if (expected && !target->assetType->IsA(*expected)) {
-    Error("\"" + target->path + "\" is a " + target->assetType->name + ", which does not fit the field's " +
+    Error(Quote(target->path) + " is a " + target->assetType->name + ", which does not fit the field's " +
           expected->name);
     return nullptr;
   }
@@ -64,7 +64,7 @@ AudioMixerGroup* CheckContext::ResolveMixerGroup(std::string_view mixerPath, std
   if (AudioMixerGroup* found = mixer.FindGroup(group)) return found;
   std::string names;
   for (const auto& g : mixer.Groups()) names += (names.empty() ? "" : ", ") + g->Name();
-  Error("the mixer \"" + file.path + "\" has no group \"" + std::string(group) + "\" (it has " + names + ")");
+  Error("the mixer " + Quote(file.path) + " has no group " + Quote(group) + " (it has " + names + ")");
   return nullptr;
 }
 

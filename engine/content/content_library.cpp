@@ -23,6 +23,7 @@
 #include "engine/content/object_copier.h"
 #include "engine/content/tree_reader.h"
 #include "engine/content/type_registry.h"
+#include "engine/content/quote.h"
 #include "engine/files/file_system.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -121,6 +122,13 @@ void ContentLibrary::Open(ContentFile& file) {
     std::string what = e.what();
     if (const size_t close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);
+    // The library quotes the token it stopped in whole and raw: a short escaped prefix instead.
+    constexpr std::string_view kLastRead = "; last read: '";
+    if (const size_t at = what.find(kLastRead); at != std::string::npos) {
+      std::string_view token = std::string_view(what).substr(at + kLastRead.size());
+      if (token.ends_with('\'')) token.remove_suffix(1);
+      what = what.substr(0, at) + "; last read: " + Quote(token);
+    }
     return problem("not valid JSON: " + what);
   }
   if (!doc.is_object()) return problem("expected a JSON object, got " + DescribeJson(doc));
@@ -183,13 +191,13 @@ ContentFile* ContentLibrary::Refer(std::string_view path, FileKind kind, CheckWh
   ContentFile& file = File(std::string(path));
   if (file.kind == FileKind::Missing)
     return fail("dangling reference: there is no " +
-                std::string(FileKindName(IsMediaPath(file.path) ? MediaKindOf(file.path) : kind)) + " " + file.fileName);
+                std::string(FileKindName(IsMediaPath(file.path) ? MediaKindOf(file.path) : kind)) + " " + Quote(file.fileName));
   if (file.kind == FileKind::Broken) {
     Check(file);  // reports why
     return fail(file.fileName + " cannot be used: it has problems");
   }
   if (!Fits(file.kind, kind))
-    return fail("\"" + file.path + "\" is " + WithArticle(FileKindName(file.kind)) + ", not " + wanted);
+    return fail(Quote(file.path) + " is " + WithArticle(FileKindName(file.kind)) + ", not " + wanted);
   if (when == CheckWhen::Never) return &file;
   if (when == CheckWhen::Now) {
     const std::string tooLong = "this reference makes a chain of more than " + std::to_string(kMaxReferenceChain) +
@@ -237,14 +245,14 @@ void ContentLibrary::CheckAsset(ContentFile& file) {
   for (const auto& [key, value] : doc.items())
     if (key != "type" && key != "fields") {
       PathScope at(ctx, key);
-      ctx.Error("unknown key \"" + key + "\" of a data asset (it has type and fields)");
+      ctx.Error("unknown key " + Quote(key) + " of a data asset (it has type and fields)");
     }
   {
     PathScope at(ctx, "type");
     const Json& type = doc["type"];
     const TypeInfo* info = type.is_string() ? types_.Find(type.get_ref<const std::string&>()) : nullptr;
     if (!type.is_string()) ctx.Error("expected a type name, got " + DescribeJson(type));
-    else if (!info) ctx.Error("unknown type \"" + type.get<std::string>() + "\"");
+    else if (!info) ctx.Error("unknown type " + Quote(type.get_ref<const std::string&>()));
     else if (info->kind != TypeKind::Asset) ctx.Error(info->name + " is not a data asset type");
     else if (info == types_.Of<AudioClip>())
       ctx.Error("AudioClip assets are sound files; refer to one as \"@sounds/jump.ogg\"");
@@ -290,7 +298,7 @@ void ContentLibrary::CheckManifest(ContentFile& file) {
   for (const auto& [key, value] : doc.items())
     if (key != "scenes") {
       PathScope at(ctx, key);
-      ctx.Error("unknown key \"" + key + "\" of the manifest (it has scenes)");
+      ctx.Error("unknown key " + Quote(key) + " of the manifest (it has scenes)");
     }
   PathScope at(ctx, "scenes");
   const Json& scenes = doc.contains("scenes") ? doc["scenes"] : Json();
@@ -309,12 +317,12 @@ void ContentLibrary::CheckManifest(ContentFile& file) {
     const std::string& path = scenes[i].get_ref<const std::string&>();
     if (!Refer(path, FileKind::Scene, CheckWhen::Never, file, JsonPath(ctx.Path()))) continue;
     if (std::find(paths.begin(), paths.end(), path) != paths.end()) {
-      ctx.Error("duplicate name: the scene \"" + path + "\" is listed twice");
+      ctx.Error("duplicate name: the scene " + Quote(path) + " is listed twice");
       continue;
     }
     const auto [it, added] = names.emplace(SceneName(path), path);
     if (!added) {
-      ctx.Error("duplicate name: \"" + path + "\" and \"" + it->second + "\" are both named \"" + it->first + "\"");
+      ctx.Error("duplicate name: " + Quote(path) + " and " + Quote(it->second) + " are both named " + Quote(it->first));
       continue;
     }
     paths.push_back(path);
@@ -337,7 +345,7 @@ void ContentLibrary::Settle() {
       if (edge.reported || edge.to->status != FileStatus::Failed) continue;
       edge.reported = true;
       edge.from->errors.push_back({edge.from->fileName, edge.location,
-                                   "\"" + edge.to->path + "\" has problems (" + edge.to->fileName + ")"});
+                                   Quote(edge.to->path) + " has problems (" + edge.to->fileName + ")"});
       edge.from->status = FileStatus::Failed;
       changed = true;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/content/field_context.h"
 #include "engine/content/type_registry.h"
+#include "engine/content/quote.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ void ReadFields(const TypeInfo& type, void* object, const Json& fields, ReadCont
     void* owner = object;
     const FieldInfo* field = type.FindField(key, owner);
     if (!field) {
-      ctx.Error("unknown field \"" + key + "\" of " + type.name);
+      ctx.Error("unknown field " + Quote(key) + " of " + type.name);
       continue;
     }
     const auto scratch = owner ? nullptr : field->ops->make();

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/content/template.h"
+#include "engine/content/quote.h"
 
 namespace engine::field_io {
 
@@ -45,7 +46,7 @@ void SplitTreePath(std::string_view ref, std::string_view& objectPath, std::stri
 // The component type named after ':' in a tree path, or nullptr after recording why not.
 const TypeInfo* NamedComponentType(std::string_view typeName, ReadContext& ctx) {
   const TypeInfo* t = ctx.Types().Find(typeName);
-  if (!t) ctx.Error("unknown type \"" + std::string(typeName) + "\"");
+  if (!t) ctx.Error("unknown type " + Quote(typeName));
   else if (t->kind != TypeKind::Component) ctx.Error(t->name + " is not a component type");
   else return t;
   return nullptr;
@@ -90,7 +91,7 @@ void ReadListener(EventListener& listener, MethodArgType eventArg, const Json& i
   for (const auto& [key, value] : in.items())
     if (key != "target" && key != "method" && key != "arg") {
       PathScope scope(ctx, key);
-      ctx.Error("unknown listener key \"" + key + "\" (a listener has \"target\", \"method\" and \"arg\")");
+      ctx.Error("unknown listener key " + Quote(key) + " (a listener has \"target\", \"method\" and \"arg\")");
     }
   const auto target = in.find("target");
   const auto method = in.find("method");
@@ -129,7 +130,7 @@ void ReadListener(EventListener& listener, MethodArgType eventArg, const Json& i
       known = true;
     } else {
       ctx.Error("expected \"@asset/path\", \"#Object/Path\" or \"#Object/Path:Type\", got " +
-                (target->is_string() ? "\"" + ref + "\"" : DescribeJson(*target)));
+                (target->is_string() ? Quote(ref) : DescribeJson(*target)));
     }
   }
   if (!known) return;
@@ -137,7 +138,7 @@ void ReadListener(EventListener& listener, MethodArgType eventArg, const Json& i
   PathScope scope(ctx, "method");
   const MethodInfo* info = owner ? owner->FindMethod(methodName) : FindObjectMethod(methodName);
   if (!info) {
-    ctx.Error(owner ? owner->name + " has no registered method \"" + methodName + "\""
+    ctx.Error(owner ? owner->name + " has no registered method " + Quote(methodName)
                     : "a scene object offers only \"SetActive\"; name a component as \"#Object/Path:Type\"");
     return;
   }
@@ -272,7 +273,7 @@ bool Read(Color& v, const Json& in, ReadContext& ctx) {
       else bytes[(i - 1) / 2] = hi * 16 + lo;
     }
     if (!digits) {
-      ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+      ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + Quote(s));
       return false;
     }
     v = {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
@@ -312,7 +313,7 @@ bool Read(Curve& v, const Json& in, ReadContext& ctx) {
                     : key == "outTangent" ? &keys[i].outTangent
                                           : nullptr;
       if (!slot) {
-        ctx.Error("unknown curve key field \"" + key + "\"");
+        ctx.Error("unknown curve key field " + Quote(key));
         ok = false;
       } else {
         ok = Read(*slot, value, ctx) && ok;
@@ -410,7 +411,7 @@ bool ReadAssetRef(const Json& in, const TypeInfo* expected, ReadContext& ctx, As
   if (in.is_null()) return true;
   if (!in.is_string() || in.get_ref<const std::string&>().size() < 2 || in.get_ref<const std::string&>()[0] != '@') {
     ctx.Error("expected \"@path\" of a data asset, got " +
-              (in.is_string() ? "\"" + in.get<std::string>() + "\"" : DescribeJson(in)));
+              (in.is_string() ? Quote(in.get_ref<const std::string&>()) : DescribeJson(in)));
     return false;
   }
   return ctx.ResolveAsset(std::string_view(in.get_ref<const std::string&>()).substr(1), expected, asset) != nullptr;
@@ -421,7 +422,7 @@ void ReadTreeRef(const Json& in, const TypeInfo* component, bool wantComponent, 
   if (in.is_null()) return;
   if (!in.is_string() || in.get_ref<const std::string&>().empty() || in.get_ref<const std::string&>()[0] != '#') {
     ctx.Error("expected \"#Object/Path\"" + std::string(wantComponent ? " or \"#Object/Path:Type\"" : "") +
-              ", got " + (in.is_string() ? "\"" + in.get<std::string>() + "\"" : DescribeJson(in)));
+              ", got " + (in.is_string() ? Quote(in.get_ref<const std::string&>()) : DescribeJson(in)));
     return;
   }
   std::string_view objectPath, typeName;
@@ -429,7 +430,7 @@ void ReadTreeRef(const Json& in, const TypeInfo* component, bool wantComponent, 
   const TypeInfo* target = component;
   if (!typeName.empty()) {
     if (!wantComponent) {
-      ctx.Error("the field takes an object, but the path names a component (\":" + std::string(typeName) + "\")");
+      ctx.Error("the field takes an object, but the path names a component (" + Quote(":" + std::string(typeName)) + ")");
       return;
     }
     target = NamedComponentType(typeName, ctx);
@@ -496,7 +497,7 @@ void ReadEnum(const EnumInfo* info, const std::string& cppName, int64_t& v, cons
   std::string names;
   for (const auto& [name, n] : info->values) names += (names.empty() ? "" : ", ") + name;
   ctx.Error("expected a " + info->name + " (" + names + "), got " +
-            (in.is_string() ? "\"" + in.get<std::string>() + "\"" : DescribeJson(in)));
+            (in.is_string() ? Quote(in.get_ref<const std::string&>()) : DescribeJson(in)));
 }
 
 void ReadRecord(const TypeInfo* type, const std::string& cppName, void* record, const Json& in, ReadContext& ctx) {
@@ -523,7 +524,7 @@ void ReadMixerGroup(Handle<AudioMixerGroup>& group, const Json& in, ReadContext&
   const size_t colon = text ? text->find(':') : std::string::npos;
   if (!text || text->size() < 2 || (*text)[0] != '@' || colon == std::string::npos || colon + 1 == text->size()) {
     ctx.Error("expected \"@mixer/path:Group\" of a mixer group, got " +
-              (text ? "\"" + *text + "\"" : DescribeJson(in)));
+              (text ? Quote(*text) : DescribeJson(in)));
     return;
   }
   const std::string_view ref(*text);

@@ -1,6 +1,7 @@
 #include "engine/content/template.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/content/quote.h"
 
 namespace engine {
 
@@ -16,11 +17,11 @@ const ObjectNode* FindNode(const ObjectNode& scope, std::string_view path, std::
     size_t end = path.find('/', start);
     if (end == std::string_view::npos) end = path.size();
     const std::string_view name = path.substr(start, end - start);
-    const std::string under = at != &scope ? "under \"" + at->name + "\""
+    const std::string under = at != &scope ? "under " + Quote(at->name)
                               : scope.sceneRoot ? "among the scene's roots"
                                                 : "under the template root";
     if (name.empty()) {
-      why = "the path \"" + std::string(path) + "\" has an empty name";
+      why = "the path " + Quote(path) + " has an empty name";
       return nullptr;
     }
     const ObjectNode* found = nullptr;
@@ -28,11 +29,11 @@ const ObjectNode* FindNode(const ObjectNode& scope, std::string_view path, std::
     for (const auto& child : at->children)
       if (child->name == name && count++ == 0) found = child.get();
     if (count == 0) {
-      why = "dangling reference: no object \"" + std::string(name) + "\" " + under;
+      why = "dangling reference: no object " + Quote(name) + " " + under;
       return nullptr;
     }
     if (count > 1) {
-      why = "duplicate name: " + std::to_string(count) + " objects named \"" + std::string(name) + "\" " + under +
+      why = "duplicate name: " + std::to_string(count) + " objects named " + Quote(name) + " " + under +
             ", so the path cannot tell them apart";
       return nullptr;
     }

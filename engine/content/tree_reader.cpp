@@ -10,6 +10,7 @@
 #include "engine/content/field_io.h"
 #include "engine/content/field_traits.h"
 #include "engine/content/type_registry.h"
+#include "engine/content/quote.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ void TreeReader::Read() {
   for (const auto& [key, value] : doc.items())
     if (key != body) {
       PathScope scope(*this, key);
-      Error("unknown key \"" + key + "\" of a " + (scene ? "scene" : "template") + " (it has \"" + body + "\")");
+      Error("unknown key " + Quote(key) + " of a " + (scene ? "scene" : "template") + " (it has \"" + body + "\")");
     }
   PathScope scope(*this, body);
   const Json& top = doc[body];
@@ -110,8 +111,8 @@ void TreeReader::ReadObject(const Json& in, ObjectNode& node, const ObjectNode* 
         ReadObject(value[i], *node.children.back(), scope, depth + 1);
       }
     } else {
-      Error("unknown key \"" + key +
-            "\" of an object (it has name, active, layer, position, rotation, scale, components, children, or template)");
+      Error("unknown key " + Quote(key) +
+            " of an object (it has name, active, layer, position, rotation, scale, components, children, or template)");
     }
   }
   if (!in.contains("name")) Error("an object needs a \"name\"");
@@ -160,7 +161,7 @@ void TreeReader::ReadInstance(const Json& in, ObjectNode& node, int depth) {
       continue;
     PathScope at(*this, key);
     if (key == "components" || key == "children") Error("an instance takes its components and children from its template");
-    else Error("unknown key \"" + key + "\" of a template instance");
+    else Error("unknown key " + Quote(key) + " of a template instance");
   }
   {
     PathScope at(*this, "template");
@@ -172,7 +173,7 @@ void TreeReader::ReadInstance(const Json& in, ObjectNode& node, int depth) {
       if (!path.empty() && path[0] == '@') path.remove_prefix(1);
       const auto& stack = library_.instanceStack_;
       if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
-        Error("the template \"" + std::string(path) + "\" contains itself");
+        Error("the template " + Quote(path) + " contains itself");
       } else if (ContentFile* nested =
                      library_.Refer(path, FileKind::Template, CheckWhen::Now, file_, JsonPath(Path()))) {
         const Template& t = *nested->tree;
@@ -180,7 +181,7 @@ void TreeReader::ReadInstance(const Json& in, ObjectNode& node, int depth) {
           Error("with this instance, objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
         } else if (objects_ - 1 + t.ObjectCount() > ContentLibrary::kMaxObjects) {
           Error("with this instance, the tree holds more than " + std::to_string(ContentLibrary::kMaxObjects) +
-                " objects (\"" + std::string(path) + "\" holds " + std::to_string(t.ObjectCount()) + ")");
+                " objects (" + Quote(path) + " holds " + std::to_string(t.ObjectCount()) + ")");
           tooMany_ = true;
         } else {
           objects_ += t.ObjectCount() - 1;
@@ -209,7 +210,7 @@ void TreeReader::ReadComponents(const Json& in, ObjectNode& node, const ObjectNo
     for (const auto& [key, value] : entry.items())
       if (key != "type" && key != "enabled" && key != "fields") {
         PathScope at(*this, key);
-        Error("unknown key \"" + key + "\" of a component (it has type, enabled and fields)");
+        Error("unknown key " + Quote(key) + " of a component (it has type, enabled and fields)");
       }
     ComponentNode component;
     component.scope = scope;
@@ -230,7 +231,7 @@ void TreeReader::ReadComponents(const Json& in, ObjectNode& node, const ObjectNo
       }
       const std::string& name = type->get_ref<const std::string&>();
       component.type = Types().Find(name);
-      const std::string problem = !component.type ? "unknown type \"" + name + "\""
+      const std::string problem = !component.type ? "unknown type " + Quote(name)
                                   : component.type->kind != TypeKind::Component
                                       ? name + " is " + KindOfType(*component.type) + ", not a component"
                                   : !component.type->addComponent ? name + " is abstract; name a concrete component type"
@@ -262,7 +263,7 @@ void TreeReader::CheckReferences() {
     if (!node) {
       ErrorAt(ref.at, why);
     } else if ((ref.component || ref.anyComponent) && FindComponent(*node, ref.component) < 0) {
-      ErrorAt(ref.at, "dangling reference: \"#" + ref.path + "\" has no " +
+      ErrorAt(ref.at, "dangling reference: " + Quote("#" + ref.path) + " has no " +
                           (ref.component ? ref.component->name + " component" : std::string("component")));
     }
   }

@@ -191,7 +191,7 @@ struct ProblemCase {
 
 const ProblemCase kProblems[] = {
     {"NoSuchSound", {{"data/h.json", Holder(R"({"_clip": "@sounds/none.ogg"})")}}, "data/h",
-     {{"data/h.json", "/fields/_clip", "dangling reference: there is no sound file sounds/none.ogg"}}},
+     {{"data/h.json", "/fields/_clip", "dangling reference: there is no sound file \"sounds/none.ogg\""}}},
     {"SoundWithoutItsExtension", {{"data/h.json", Holder(R"({"_clip": "@sounds/tone"})")}}, "data/h",
      {{"data/h.json", "/fields/_clip", "expected a sound file with its extension, such as \"@sounds/jump.ogg\""}}},
     {"NotASound", {{"data/h.json", Holder(R"({"_clips": ["@sounds/tone.wav", "@sounds/bad.wav"]})")}}, "data/h",
@@ -213,7 +213,7 @@ const ProblemCase kProblems[] = {
      "data/h",
      {{"data/h.json", "/fields/_group", "is a IntVar, which does not fit the field's AudioMixer"}}},
     {"GroupOfAMissingMixer", {{"data/h.json", Holder(R"({"_group": "@mixers/none:Music"})")}}, "data/h",
-     {{"data/h.json", "/fields/_group", "dangling reference: there is no data asset mixers/none.json"}}},
+     {{"data/h.json", "/fields/_group", "dangling reference: there is no data asset \"mixers/none.json\""}}},
     {"BrokenRouting",
      {{"data/h.json", Holder(R"({"_group": "@mixers/bad:Music"})")},
       {"mixers/bad.json", R"({"type": "AudioMixer", "fields": {"groups": [{"name": "Master"},

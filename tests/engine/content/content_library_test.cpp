@@ -100,7 +100,7 @@ const ErrorCase kErrorCases[] = {
      "asset:variables/a",
      {{"variables/a.json", "/fields/_x", "unknown field"},
       {"variables/a.json", "/fields/_target", "expected \"@path\" of a data asset, got an integer"},
-      {"variables/a.json", "/fields/_next", "dangling reference: there is no data asset nowhere.json"}}},
+      {"variables/a.json", "/fields/_next", "dangling reference: there is no data asset \"nowhere.json\""}}},
     {"AssetTypeDoesNotFit",
      {{"variables/a.json", R"({"type": "CountCommand", "fields": {"_target": "@variables/b"}})"},
       {"variables/b.json", R"({"type": "CountCommand"})"}},
@@ -506,6 +506,44 @@ TEST_F(ContentLibraryTest, AChainOfReferencesLongerThanTheLimitIsRefusedWithoutE
     });
     EXPECT_TRUE(named);
     EXPECT_FALSE(library.ValidatePack().empty());
+  }
+}
+
+struct HugeValueCase {
+  const char* what;
+  std::string file;  // content path and extension
+  std::string text;
+};
+
+// Problems quote a short escaped prefix of what the file holds, whatever its size or bytes.
+TEST(ContentProblemMessages, QuoteAShortEscapedPrefixOfAHugeOrBrokenValue) {
+  const std::string huge(2'000'000, 'x');
+  const HugeValueCase cases[] = {
+      {"a reference naming no file", "variables/a.json", R"({"type": "CountCommand", "fields": {"_next": "@)" + huge + R"("}})"},
+      {"a reference without its @", "variables/a.json", R"({"type": "CountCommand", "fields": {"_next": ")" + huge + R"("}})"},
+      {"an unknown key", "variables/a.json", R"({"type": "IntVar", ")" + huge + R"(": 1})"},
+      {"an unknown field", "variables/a.json", R"({"type": "IntVar", "fields": {")" + huge + R"(": 1}})"},
+      {"an unknown type", "variables/a.json", R"({"type": ")" + huge + R"("})"},
+      {"an enum value", "templates/t.json", MoverTemplate(R"({"_mode": ")" + huge + R"("})")},
+      {"a method name", "templates/t.json", MoverTemplate(R"({"_onHit": [{"target": "#A:Label", "method": ")" + huge + R"("}]})")},
+      {"broken UTF-8", "variables/a.json", "{\"type\": \"Int\xff\xfeVar\"}"},
+      {"a string never closed", "variables/a.json", R"({"type": ")" + huge},
+  };
+  for (const HugeValueCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempPack pack;
+    pack.Write(c.file, c.text);
+    TypeRegistry types;
+    RegisterTestTypes(types);
+    World world(WorldOptions{&types});
+    ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
+    const std::vector<ContentError> problems = library.ValidatePack();
+    ASSERT_FALSE(problems.empty());
+    for (const ContentError& problem : problems) {
+      const std::string line = problem.Line();
+      EXPECT_LT(line.size(), 600u) << line.substr(0, 300);
+      EXPECT_EQ(line.find('\xff'), std::string::npos) << "raw bytes that are not UTF-8";
+    }
   }
 }
 
