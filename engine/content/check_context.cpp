@@ -24,7 +24,7 @@ void CheckContext::ErrorAt(const std::vector<std::string>& path, std::string rea
 const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) {
   *asset = nullptr;
   if (expected && expected == Types().Of<AudioClip>() && !IsSoundPath(path)) {
-    Error("expected a sound file with its extension, such as \"@sounds/jump.ogg\", got " + Quote("@" + std::string(path)));
+    Error("expected a sound file with its extension, such as \"@sounds/jump.ogg\", got " + Quote(std::string("@").append(path)));
     return nullptr;
   }
   if (expected && expected == Types().Of<Texture>() && !IsImagePath(path)) {
