@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/log/log.h"

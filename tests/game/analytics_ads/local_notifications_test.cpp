@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/log/log.h"
@@ -19,7 +19,7 @@
 #include "sdk/localization/localization.h"
 #include "sdk/notifications/desktop_notification_service.h"
 #include "sdk/sdk_types.h"
-#include "support/manual_wall_clock.h"
+#include "tests/support/manual_wall_clock.h"
 #include "tests/game/analytics_ads/temp_content.h"
 
 namespace {

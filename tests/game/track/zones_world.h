@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"

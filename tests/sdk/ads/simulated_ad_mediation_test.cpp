@@ -9,7 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "support/ad_call_recorder.h"
+#include "tests/support/ad_call_recorder.h"
 
 namespace sdk {
 namespace {

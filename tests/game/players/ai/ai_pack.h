@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "game/core/base_objects/base_object.h"

@@ -21,7 +21,7 @@
 
 #include "engine/core/world.h"
 #include "platform/storage/user_paths.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 namespace engine {
 namespace {
