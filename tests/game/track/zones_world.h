@@ -19,6 +19,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
 #include "game/game_types.h"

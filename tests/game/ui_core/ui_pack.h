@@ -22,6 +22,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
 #include "game/game_types.h"
 #include "game/ui_core/helpers/ui_canvas_raycaster_entry.h"
 #include "game/ui_core/screen_logic_extension.h"

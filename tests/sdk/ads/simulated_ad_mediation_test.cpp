@@ -9,6 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "tests/support/ad_call_recorder.h"
 
 namespace sdk {

@@ -51,6 +51,7 @@ SessionGame::SessionGame(int maxPlayers) {
   GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
   outside.social = &social;
   outside.ads = &ads;
+  outside.adMediation = &adMediation;
   outside.geoLocation = &geo;
   outside.flags = &atlas;
   auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), hop_test::FixturesDirectory() / "session_game");
