@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "platform/storage/user_paths.h"
 #include "tests/support/disk_files.h"
 
