@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/time/time.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "sdk/social/app_event.h"
 
 EchoEventSink::EchoEventSink(const engine::World& world, std::shared_ptr<sdk::AppEventSink> next)

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/headless/all_types.h"
+#include "app/startup/all_types.h"
 #include "app/headless/play_command.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/type_registry.h"

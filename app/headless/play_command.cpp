@@ -9,12 +9,13 @@
 
 #include "app/headless/echo_event_sink.h"
 #include "app/headless/session_narrator.h"
+#include "app/startup/game_startup.h"
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
-#include "engine/log/file_log_sink.h"
+#include "engine/input/input_state.h"
 #include "engine/log/log.h"
-#include "engine/prefs/json_file_preference_store.h"
-#include "game/analytics_ads/outside_services.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/time/time.h"
 #include "game/audio/background_sound_controller.h"
 #include "game/core/commands/command_list.h"
 #include "game/core/controllers/controllers_core.h"
@@ -22,22 +23,11 @@
 #include "game/core/variables/int_variable.h"
 #include "game/services/preference_keys.h"
 #include "game/session/session_state_controller.h"
-#include "platform/null/null_platform.h"
 #include "platform/notify/notify_send.h"
+#include "platform/null/null_platform.h"
 #include "platform/storage/disk_file_system.h"
-#include "sdk/ads/ad_callbacks.h"
-#include "sdk/ads/simulated_ad_mediation.h"
-#include "sdk/attribution/local_attribution_sdk.h"
-#include "sdk/common/wall_clock.h"
-#include "sdk/geo/flag_atlas.h"
-#include "sdk/geo/locale_country.h"
-#include "sdk/geo/locale_geo_location.h"
-#include "sdk/localization/language_source.h"
-#include "sdk/localization/localization.h"
 #include "sdk/notifications/desktop_notification_service.h"
 #include "sdk/social/json_lines_event_sink.h"
-#include "sdk/social/local_social_sdk.h"
-#include "sdk/social/memory_event_sink.h"
 
 namespace {
 
@@ -91,16 +81,6 @@ bool PrintProblems(const std::string& dir, const std::vector<engine::ContentErro
   std::printf("play: the content in %s has problems:\n", dir.c_str());
   for (const engine::ContentError& problem : problems) std::printf("  %s\n", problem.Line().c_str());
   return true;
-}
-
-// Where the player's files go; nullopt (with a note) when no usable place is set.
-std::optional<platform::UserPaths> ResolvePaths(const platform::Environment& environment) {
-  try {
-    return platform::UserPaths::Resolve(environment);
-  } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "play: %s; progress and analytics stay in memory\n", e.what());
-    return std::nullopt;
-  }
 }
 
 // The scripted human, with the round screen's part done by hand until that screen exists:
@@ -194,86 +174,39 @@ class ScriptedHuman {
 
 int RunPlay(const engine::TypeRegistry& types, const platform::Environment& environment, const PlayOptions& options) {
   std::printf("The window front end is not built yet: this is a headless session of the game, told as text.\n");
-  platform::DiskFileSystem files;
-  {
-    // The whole pack is checked first, so the game never starts on half-loaded content.
-    engine::World check(engine::WorldOptions{&types});
-    engine::ContentLibrary library(check, types, files, options.contentDir);
-    if (PrintProblems(options.contentDir, library.ValidatePack())) return 1;
-  }
-  std::optional<sdk::FlagAtlas> atlas;
-  try {
-    atlas.emplace(sdk::FlagAtlas::Load(files, engine::JoinPath(options.contentDir, sdk::kFlagAtlasIndexPath)));
-  } catch (const sdk::FlagAtlasError& e) {
-    std::printf("play: %s\n", e.what());
-    return 1;
-  }
-  const std::optional<platform::UserPaths> paths = ResolvePaths(environment);
-
-  // Declared before the world: its objects reach them until it is gone.
-  sdk::AdCallbacks ads;
-  std::optional<sdk::Localization> localization;
-  engine::World world(engine::WorldOptions{&types});
-  platform::NullPlatform platform(world, kStep);
   auto errors = std::make_shared<ErrorCounter>();
-  world.Log().AddSink(errors);
-  world.Log().AddSink(std::make_shared<engine::StderrLogSink>(engine::LogLevel::Warning));
-  // Each user file stands on its own: one that fails is reported, and the others still work.
-  std::shared_ptr<sdk::JsonLinesEventSink> eventFile;
-  if (paths) {
-    world.Log().AddSink(std::make_shared<engine::FileLogSink>(
-        files, paths->LogFile().string(), [](const std::string& text) { std::fprintf(stderr, "play: %s\n", text.c_str()); }));
-    world.SetPreferences(std::make_unique<engine::JsonFilePreferenceStore>(files, paths->PreferencesFile().string(), world.Log()));
-    eventFile = std::make_shared<sdk::JsonLinesEventSink>(files, paths->DataDir().string(),
-                                                          [&world](const std::string& text) { world.Log().Warning(text); });
-  }
-  auto events = std::make_shared<EchoEventSink>(
-      world, eventFile ? std::shared_ptr<sdk::AppEventSink>(eventFile) : std::make_shared<sdk::MemoryEventSink>());
-  sdk::LocalAttributionSdk attribution(world.Log());
-  sdk::LocalSocialSdk social(world, events);
-  sdk::LocaleGeoLocation geo(world, environment);
-  sdk::SimulatedAdMediation adMediation(world, ads);
-  sdk::SystemWallClock clock;
+  std::shared_ptr<EchoEventSink> events;
   platform::NotifySend notifySend(environment);
-  sdk::DesktopNotificationService notifications(
-      world, files, paths ? paths->DataDir().string() : std::string(), clock, [&world, &notifySend](const sdk::LocalNotification& due) {
-        const bool shown = notifySend.Show(due.title, due.text);
-        SessionNarrator::Say(world, "notification due: \"" + due.title + "\"" + (shown ? ", shown with notify-send" : ""));
-      });
-  GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
-  outside.social = &social;
-  outside.attribution = &attribution;
-  outside.ads = &ads;
-  outside.adMediation = &adMediation;
-  outside.notifications = &notifications;
-  outside.clock = &clock;
-  outside.geoLocation = &geo;
-  outside.flags = &*atlas;
+  platform::DiskFileSystem files;
+  startup::StartupOptions start;
+  start.files = &files;
+  start.contentDir = options.contentDir;
+  start.environment = environment;
+  start.logSinks = {errors};
+  start.wrapEvents = [&events](engine::World& world, std::shared_ptr<sdk::AppEventSink> next) {
+    events = std::make_shared<EchoEventSink>(world, std::move(next));
+    return events;
+  };
+  start.presentNotification = [&notifySend](engine::World& world, const sdk::LocalNotification& due) {
+    const bool shown = notifySend.Show(due.title, due.text);
+    SessionNarrator::Say(world, "notification due: \"" + due.title + "\"" + (shown ? ", shown with notify-send" : ""));
+  };
+  start.note = [](const std::string& text) { std::fprintf(stderr, "play: %s\n", text.c_str()); };
+  startup::StartupResult started = startup::StartGame(types, start);
+  if (!started.game) {
+    if (!started.error.empty()) std::printf("play: %s\n", started.error.c_str());
+    else PrintProblems(options.contentDir, started.problems);
+    return 1;
+  }
+  startup::RunningGame& game = *started.game;
+  engine::World& world = game.World();
+  engine::ContentLibrary& library = game.Library();
+  const std::optional<platform::UserPaths>& paths = game.Paths();
+  sdk::DesktopNotificationService& notifications = game.Notifications();
+  platform::NullPlatform platform(world, kStep);
+  SessionNarrator::Say(world, "language: " + game.Localization().CurrentLanguage());
 
-  auto content = std::make_unique<engine::ContentLibrary>(world, types, files, options.contentDir);
-  engine::ContentLibrary& library = *content;
-  world.SetContent(std::move(content));
-  if (!library.LoadManifest()) {
-    PrintProblems(options.contentDir, library.Problems());
-    return 1;
-  }
-  const auto* languages = library.FindAsset<sdk::LanguageSource>(sdk::LanguageSource::kContentPath);
-  if (!languages) {
-    std::printf("play: the content has no %s.json\n", sdk::LanguageSource::kContentPath);
-    return 1;
-  }
-  try {
-    localization.emplace(*languages, world.Preferences(), world.Log(),
-                         sdk::LanguageCodeFromLocale(sdk::LocaleInForce(environment).value_or("")));
-  } catch (const std::invalid_argument& e) {
-    std::printf("play: %s\n", e.what());
-    return 1;
-  }
-  outside.localization = &*localization;
-  SessionNarrator::Say(world, "language: " + localization->CurrentLanguage());
-  world.Scenes().LoadScene(0);
-
-  SessionNarrator narrator(world, library, platform.Audio(), adMediation);
+  SessionNarrator narrator(world, library, platform.Audio(), game.AdMediation());
   narrator.Attach();
   ScriptedHuman human(world, library, narrator);
   const int frames = static_cast<int>(std::ceil(options.seconds / kStep));
@@ -301,6 +234,7 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
                                   std::to_string(world.Preferences().GetInt(GameLogic::Services::PreferenceKeys::PlayerLevel,
                                                                        GameLogic::Services::PreferenceKeys::PlayerLevelDefault)) +
                                   (paths ? " (" + paths->PreferencesFile().string() + ")" : ""));
+  sdk::JsonLinesEventSink* eventFile = game.EventFile();
   if (!eventFile) {
     SessionNarrator::Say(world, std::to_string(events->Written()) + " analytics events kept in memory");
   } else {

@@ -5,6 +5,8 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 // The delayed-call methods of Component, kept by the world's DelayedCalls.
+#include "engine/calls/delayed_calls.h"
 #include "engine/core/component.h"
 #include "engine/core/world.h"
 

@@ -27,6 +27,8 @@
 #include "engine/files/file_system.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace engine {
 

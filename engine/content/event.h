@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/content/type_registry.h"
+#include "engine/core/callback_list.h"
 #include "engine/core/handle.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ class EventBase {
   std::deque<EventListener> designer_;
 };
 
-using EventListenerId = size_t;
+using EventListenerId = CallbackId;
 
 template <class... Args>
 class Event : public EventBase {
@@ -57,44 +58,19 @@ class Event : public EventBase {
     else return MethodArgTypeOf<Args...>();
   }();
 
-  EventListenerId AddListener(std::function<void(Args...)> listener) {
-    code_.push_back({++lastId_, std::move(listener)});
-    return lastId_;
-  }
+  EventListenerId AddListener(std::function<void(Args...)> listener) { return code_.Subscribe(std::move(listener)); }
   // Safe from inside a listener: the removed one does not run again.
-  void RemoveListener(EventListenerId id) {
-    for (auto& entry : code_)
-      if (entry.id == id) entry.id = 0;
-    if (running_ == 0) Compact();
-  }
-  size_t ListenerCount() const { return DesignerListeners().size() + code_.size(); }
+  void RemoveListener(EventListenerId id) { code_.Unsubscribe(id); }
+  size_t ListenerCount() const { return DesignerListeners().size() + static_cast<size_t>(code_.SubscriberCount()); }
 
   void Invoke(Args... args) {
     if constexpr (sizeof...(Args) == 0) InvokeDesigner(MethodArg{});
     else InvokeDesigner(MethodArg{args...});
-    ++running_;
-    // Listeners added while running wait for the next invocation.
-    const size_t count = code_.size();
-    try {
-      for (size_t i = 0; i < count && i < code_.size(); ++i)
-        if (code_[i].id != 0) code_[i].fn(args...);
-    } catch (...) {
-      if (--running_ == 0) Compact();
-      throw;
-    }
-    if (--running_ == 0) Compact();
+    code_.Raise(args...);
   }
 
  private:
-  struct CodeListener {
-    EventListenerId id;
-    std::function<void(Args...)> fn;
-  };
-  void Compact() { std::erase_if(code_, [](const CodeListener& l) { return l.id == 0; }); }
-
-  std::deque<CodeListener> code_;  // stable addresses: a running listener may add others
-  EventListenerId lastId_ = 0;
-  int running_ = 0;
+  CallbackList<Args...> code_;
 };
 
 }  // namespace engine

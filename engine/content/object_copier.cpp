@@ -7,6 +7,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

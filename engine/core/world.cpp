@@ -4,8 +4,19 @@
 #include <typeinfo>
 
 #include "engine/audio/audio_system.h"
+#include "engine/calls/delayed_calls.h"
 #include "engine/content/content_library.h"
+#include "engine/content/type_registry.h"
+#include "engine/input/input_state.h"
+#include "engine/log/log.h"
+#include "engine/physics/physics.h"
 #include "engine/prefs/memory_preference_store.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/random/random.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
+#include "engine/tweens/tweens.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -13,20 +24,23 @@ namespace engine {
 World::World(WorldOptions options)
     : ownedTypes_(options.types ? nullptr : std::make_unique<TypeRegistry>()),
       types_(options.types ? options.types : ownedTypes_.get()),
-      random_(options.seed),
+      time_(std::make_unique<class Time>()),
+      log_(std::make_unique<class Log>()),
+      random_(std::make_unique<class Random>(options.seed)),
+      input_(std::make_unique<InputState>()),
       preferences_(std::make_unique<MemoryPreferenceStore>()),
       platform_(options.platform),
-      scenes_(*this),
-      physics_(*this),
-      routines_(*this),
-      calls_(*this),
-      tweens_(*this) {}
+      scenes_(std::make_unique<SceneManager>(*this)),
+      physics_(std::make_unique<class Physics>(*this)),
+      routines_(std::make_unique<RoutineScheduler>(*this)),
+      calls_(std::make_unique<DelayedCalls>(*this)),
+      tweens_(std::make_unique<class Tweens>(*this)) {}
 
 World::~World() {
   // Tear down every scene with the usual hooks, so components can unsubscribe cleanly.
-  for (Scene* scene : scenes_.LoadedScenes())
+  for (Scene* scene : scenes_->LoadedScenes())
     while (!scene->Roots().empty()) DestroyNow(*scene->Roots().back());
-  while (!scenes_.SurvivorScene().Roots().empty()) DestroyNow(*scenes_.SurvivorScene().Roots().back());
+  while (!scenes_->SurvivorScene().Roots().empty()) DestroyNow(*scenes_->SurvivorScene().Roots().back());
   objects_.clear();
 }
 
@@ -55,7 +69,7 @@ SceneObject& World::NewObject(std::string name, Transform* parent, bool dormant)
     obj.transform_.parent_ = parent;
     obj.activeInHierarchy_ = parent->Object().activeInHierarchy_;
   } else {
-    obj.scene_ = &scenes_.ActiveScene();
+    obj.scene_ = &scenes_->ActiveScene();
     obj.scene_->roots_.push_back(&obj);
   }
   return obj;
@@ -159,7 +173,7 @@ void World::RefreshActive(SceneObject& object, bool parentActive) {
       Component& c = *o->components_[i];
       if (!c.created_ || c.destroyed_) continue;
       SyncEnabledHook(c);
-      if (!o->activeInHierarchy_) routines_.StopHostedBy(c);
+      if (!o->activeInHierarchy_) routines_->StopHostedBy(c);
     }
   }
   walk_.resize(base);
@@ -258,8 +272,8 @@ void World::EndComponent(Component& c) {
   // Catches a component enabled again, or added, by the disabled hooks of its tree.
   RunDisabled(c);
   c.ending_ = true;
-  routines_.StopHostedBy(c);
-  calls_.CancelAllOf(c);
+  routines_->StopHostedBy(c);
+  calls_->CancelAllOf(c);
   if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
   c.destroyed_ = true;
   c.MarkDestroyed();
@@ -276,15 +290,15 @@ void World::DestroyComponentNow(Component& c) {
 // ---------------------------------------------------------------- the frame
 
 void World::Tick(float realDelta) {
-  time_.Advance(realDelta);
-  input_.BeginFrame();
+  time_->Advance(realDelta);
+  input_->BeginFrame();
   RunStartPhase();
   UISystem::Of(*this).Tick(*this);
-  physics_.Step();
+  physics_->Step();
   RunUpdatePhase(false);
-  routines_.Tick();
-  calls_.Tick();
-  tweens_.Tick();
+  routines_->Tick();
+  calls_->Tick();
+  tweens_->Tick();
   RunUpdatePhase(true);
   AudioSystem::Of(*this).Tick(realDelta);
   if (render_) render_(*this);
@@ -296,8 +310,8 @@ void World::Run(int frames, float step) {
 }
 
 void World::RunFor(double seconds, float step) {
-  const double end = time_.RealTime() + seconds - step * 0.5;
-  while (time_.RealTime() < end) Tick(step);
+  const double end = time_->RealTime() + seconds - step * 0.5;
+  while (time_->RealTime() < end) Tick(step);
 }
 
 void World::RunStartPhase() {
@@ -332,7 +346,7 @@ void World::EndOfFrame() {
   for (size_t i = 0; i < destroyObjects_.size(); ++i)
     if (SceneObject* o = destroyObjects_[i].Lock()) DestroyNow(*o);
   destroyObjects_.clear();
-  scenes_.ApplyPendingLoad();
+  scenes_->ApplyPendingLoad();
 
   if (entriesRemoved_) {
     std::erase(components_, nullptr);
@@ -368,7 +382,7 @@ void World::SendApplicationQuit() {
 }
 
 void World::ReportHookFailure(Component& c, const char* hookName, const char* what) {
-  log_.Error(std::string(c.TypeName()) + "." + hookName + ": " + what, c.owner_->Name());
+  log_->Error(std::string(c.TypeName()) + "." + hookName + ": " + what, c.owner_->Name());
 }
 
 // ---------------------------------------------------------------- SceneObject, Component

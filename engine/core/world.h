@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,29 +13,31 @@
 #include <vector>
 
 #include "engine/app/platform_kind.h"
-#include "engine/calls/delayed_calls.h"
-#include "engine/content/type_registry.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
-#include "engine/input/input_state.h"
-#include "engine/log/log.h"
-#include "engine/physics/physics.h"
-#include "engine/prefs/preference_store.h"
-#include "engine/random/random.h"
-#include "engine/routines/routine_scheduler.h"
-#include "engine/scenes/scene_manager.h"
-#include "engine/time/time.h"
-#include "engine/tweens/tweens.h"
 
 namespace engine {
+
+// The subsystems are owned out of line: a change to one subsystem's header rebuilds its users
+// only. Include the subsystem's header to use what its accessor returns.
+class ContentLibrary;
+class DelayedCalls;
+class InputState;
+class Log;
+class Physics;
+class PreferenceStore;
+class Random;
+class RoutineScheduler;
+class SceneManager;
+class Time;
+class Tweens;
+class TypeRegistry;
 
 struct WorldOptions {
   const TypeRegistry* types = nullptr;  // nullptr: an empty registry
   uint64_t seed = 1;
   PlatformKind platform = PlatformKind::Desktop;
 };
-
-class ContentLibrary;
 
 class World {
  public:
@@ -74,19 +77,19 @@ class World {
   void SendApplicationQuit();
 
   // --- services ---
-  class Time& Time() { return time_; }
-  const class Time& Time() const { return time_; }
-  class Log& Log() { return log_; }
-  class Random& Random() { return random_; }
-  InputState& Input() { return input_; }
+  class Time& Time() { return *time_; }
+  const class Time& Time() const { return *time_; }
+  class Log& Log() { return *log_; }
+  class Random& Random() { return *random_; }
+  InputState& Input() { return *input_; }
   PreferenceStore& Preferences() { return *preferences_; }
   // Replaces the store (a memory store until the front end installs its own).
   void SetPreferences(std::unique_ptr<PreferenceStore> store);
-  SceneManager& Scenes() { return scenes_; }
-  class Physics& Physics() { return physics_; }
-  RoutineScheduler& Routines() { return routines_; }
-  DelayedCalls& Calls() { return calls_; }
-  class Tweens& Tweens() { return tweens_; }
+  SceneManager& Scenes() { return *scenes_; }
+  class Physics& Physics() { return *physics_; }
+  RoutineScheduler& Routines() { return *routines_; }
+  DelayedCalls& Calls() { return *calls_; }
+  class Tweens& Tweens() { return *tweens_; }
   const TypeRegistry& Types() const { return *types_; }
   // The content this world was started with; nullptr for worlds built by code alone.
   ContentLibrary* Content() const { return content_.get(); }
@@ -151,10 +154,10 @@ class World {
 
   std::unique_ptr<TypeRegistry> ownedTypes_;
   const TypeRegistry* types_;
-  class Time time_;
-  class Log log_;
-  class Random random_;
-  InputState input_;
+  std::unique_ptr<class Time> time_;
+  std::unique_ptr<class Log> log_;
+  std::unique_ptr<class Random> random_;
+  std::unique_ptr<InputState> input_;
   std::unique_ptr<PreferenceStore> preferences_;
   PlatformKind platform_;
   std::unique_ptr<ContentLibrary> content_;  // outlives every object: destroyed after the teardown
@@ -174,11 +177,11 @@ class World {
   std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
 
   // Declared last: their teardown may still reach the members above.
-  SceneManager scenes_;
-  class Physics physics_;
-  RoutineScheduler routines_;
-  DelayedCalls calls_;
-  class Tweens tweens_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<class Physics> physics_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<DelayedCalls> calls_;
+  std::unique_ptr<class Tweens> tweens_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/content/type_builder.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 

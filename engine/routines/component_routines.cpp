@@ -5,7 +5,9 @@
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/routines/routine.h"
+#include "engine/routines/routine_scheduler.h"
 
 namespace engine {
 

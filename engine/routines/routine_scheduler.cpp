@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 
 namespace engine {
 

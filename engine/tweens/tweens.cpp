@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "engine/tweens/tween_record.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_system.h"
 

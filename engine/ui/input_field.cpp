@@ -4,6 +4,8 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/input/input_state.h"
+#include "engine/time/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_graphic.h"
 #include "engine/ui/ui_system.h"

@@ -6,6 +6,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/font.h"
 #include "engine/ui/input_field.h"

@@ -2,6 +2,8 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/analytics_ads/vantor_ads_analytics.h"
 #include "sdk/ads/ad_callbacks.h"

@@ -4,6 +4,8 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/analytics_ads/vantor_analytics_uploader.h"
 #include "game/core/base_objects/base_object.h"

@@ -5,6 +5,8 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/analytics_ads/outside_services.h"
 #include "sdk/common/wall_clock.h"
 #include "sdk/localization/localization.h"

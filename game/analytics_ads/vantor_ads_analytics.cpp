@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/analytics_ads/outside_services.h"
 #include "sdk/social/app_event_names.h"
 #include "sdk/social/social_sdk.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/audio/audio_object.h"
@@ -69,8 +70,8 @@ AudioObject& AudioManager::Spawn(const engine::Vec3& position, engine::Transform
   auto* audioObject = Pooling::PoolableObject::Spawn<AudioObject>(World(), audioObjectTemplate, position,
                                                                    engine::IdentityQuat(), parent);
   if (!audioObject)
-    throw engine::MissingReferenceError("AudioManager on '" + Object().Name() + "': the root of \"" +
-                                        audioObjectTemplate.Path() + "\" carries no AudioObject");
+    throw engine::MissingReferenceError(
+        engine::ComponentFault(*this, "the root of \"" + audioObjectTemplate.Path() + "\" carries no AudioObject"));
   return *audioObject;
 }
 

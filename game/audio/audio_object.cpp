@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/tweens/tweens.h"
 
 namespace Pelk::Audio {
 
@@ -14,7 +16,7 @@ void AudioObject::Register(engine::TypeRegistry& types) {
 
 engine::AudioSource& AudioObject::AudioSource() const {
   if (audioSource.IsMissing())
-    throw engine::MissingReferenceError("AudioObject on '" + Object().Name() + "' has no AudioSource on its object");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "no AudioSource on its object"));
   return audioSource.Get();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/core/services/services_container.h"
 
 namespace GameLogic::Services {

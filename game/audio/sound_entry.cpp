@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/random/random.h"
 #include "game/audio/audio_manager.h"
 
 namespace Pelk::Audio {

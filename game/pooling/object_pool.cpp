@@ -8,6 +8,9 @@
 #include "engine/content/template.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/pooling/poolable_object.h"
 
 namespace Pelk::Pooling {

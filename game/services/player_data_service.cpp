@@ -4,6 +4,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
 #include "game/services/preference_keys.h"
 
 namespace GameLogic::Services {

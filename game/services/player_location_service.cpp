@@ -6,6 +6,8 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/services/services_container.h"
 #include "sdk/geo/country_code.h"

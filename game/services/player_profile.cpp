@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
 #include "game/analytics_ads/vantor_ads_analytics.h"
 #include "game/services/preference_keys.h"
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/services/services_container.h"
 #include "game/players/views/required_field.h"
@@ -96,14 +98,14 @@ bool CompleteRoundHandler::CompleteRemainingPlayers() {
 void CompleteRoundHandler::Eliminate(PlayerIdentity& player) {
   const std::shared_ptr<Data::SessionPlayersData>& table = _sessionPlayers.Value();
   if (!table)
-    throw engine::MissingReferenceError("CompleteRoundHandler on '" + Object().Name() + "': _sessionPlayers holds no table");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_sessionPlayers holds no table"));
   const int round = _currentRound.Value();
   const int id = player.PlayerID().Value();
   if (round < 0 || static_cast<size_t>(round) >= table->LostPlayers().size() || id < 0 ||
       static_cast<size_t>(id) >= table->SessionPlayers().size())
-    throw std::out_of_range("CompleteRoundHandler on '" + Object().Name() + "': round " + std::to_string(round) +
+    throw std::out_of_range(engine::ComponentFault(*this, std::string("round ") + std::to_string(round) +
                             " or racer id " + std::to_string(id) + " lies outside the session table of " +
-                            std::to_string(table->SessionPlayers().size()) + " racers");
+                            std::to_string(table->SessionPlayers().size()) + " racers"));
   table->LostPlayers()[static_cast<size_t>(round)] = table->SessionPlayers()[static_cast<size_t>(id)];
 
   if (IsActualPlayer(player)) {

@@ -4,6 +4,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/random/random.h"
 
 namespace GameLogic::Data {
 

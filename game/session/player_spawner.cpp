@@ -7,8 +7,11 @@
 
 #include "engine/animation/clip_animation.h"
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/random/random.h"
+#include "engine/tweens/tweens.h"
 #include "game/players/followers/z_followable.h"
 #include "game/players/followers/z_follower.h"
 #include "game/players/jumping/jumpable.h"
@@ -119,7 +122,7 @@ void PlayerSpawner::ResetPlayers(std::vector<engine::Handle<BaseObject>> players
 
 void PlayerSpawner::SpawnStatFollowers() {
   if (_flyingStats.IsMissing())
-    throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': _flyingStats is not set");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_flyingStats is not set"));
   // A copy: a label may join a runtime list itself, even this one.
   const std::vector<engine::Handle<BaseObject>> racers = RequiredField(_spawnedPlayers, *this, "_spawnedPlayers").Objects();
   for (const engine::Handle<BaseObject>& entry : racers) {
@@ -128,17 +131,17 @@ void PlayerSpawner::SpawnStatFollowers() {
     auto* followable = racer->Component<Components::ZFollowable>();
     PlayerIdentity* identity = racer->Component<PlayerIdentity>();
     if (!followable || !identity)
-      throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': the racer '" +
-                                          racer->Object().Name() + "' needs a ZFollowable and a PlayerIdentity for its label");
+      throw engine::MissingReferenceError(engine::ComponentFault(
+          *this, "the racer '" + racer->Object().Name() + "' needs a ZFollowable and a PlayerIdentity for its label"));
     engine::SceneObject& label = _flyingStats.Instantiate(nullptr);
     BaseObject* labelBase = label.GetComponent<BaseObject>();
     auto* follower = labelBase ? labelBase->Component<Components::ZFollower>() : nullptr;
     auto* view = labelBase ? labelBase->Component<Components::FlyingStatView>() : nullptr;
     if (!follower || !view) {
       World().Destroy(label);
-      throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': the label template " +
-                                          _flyingStats.Path() +
-                                          " needs a BaseObject with a ZFollower and a FlyingStatView on its root");
+      throw engine::MissingReferenceError(engine::ComponentFault(
+          *this, "the label template " + _flyingStats.Path() +
+                     " needs a BaseObject with a ZFollower and a FlyingStatView on its root"));
     }
     follower->StartFollow(*followable);
     view->LinkPlayerID(identity->PlayerID().Value());
@@ -148,14 +151,15 @@ void PlayerSpawner::SpawnStatFollowers() {
 PlayerIdentity& PlayerSpawner::Create(const engine::TemplateRef& racerTemplate, const char* field, int id,
                                       bool actualPlayer) {
   if (racerTemplate.IsMissing())
-    throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': " + field + " is not set");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, std::string(field) + " is not set"));
   engine::SceneObject& racer = racerTemplate.Instantiate(nullptr);
   BaseObject* base = racer.GetComponent<BaseObject>();
   PlayerIdentity* identity = base ? base->Component<PlayerIdentity>() : nullptr;
   try {
     if (!identity)
-      throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': the " + field + " template " +
-                                          racerTemplate.Path() + " needs a BaseObject with a PlayerIdentity on its root");
+      throw engine::MissingReferenceError(engine::ComponentFault(
+          *this, std::string("the ") + field + " template " + racerTemplate.Path() +
+                     " needs a BaseObject with a PlayerIdentity on its root"));
     identity->PlayerID().SetValue(id);
     RegisterPlayer(*identity, actualPlayer);
   } catch (...) {
@@ -170,8 +174,8 @@ void PlayerSpawner::RegisterPlayer(PlayerIdentity& identity, bool actualPlayer) 
   const int id = identity.PlayerID().Value();
   Data::SessionPlayersData::Entries& rows = Table().SessionPlayers();
   if (id < 0 || static_cast<size_t>(id) >= rows.size())
-    throw std::out_of_range("PlayerSpawner on '" + Object().Name() + "': racer id " + std::to_string(id) +
-                            " has no slot in the session player table of " + std::to_string(rows.size()) + " racers");
+    throw std::out_of_range(engine::ComponentFault(*this, std::string("racer id ") + std::to_string(id) +
+                            " has no slot in the session player table of " + std::to_string(rows.size()) + " racers"));
   Services::PlayerLocationService& location = RequiredField(_locationService, *this, "_locationService");
   // The whole row is made before anything is listed, so a fault leaves no half-registered racer.
   auto entry = std::make_shared<Data::SessionPlayerEntry>();
@@ -201,25 +205,25 @@ void PlayerSpawner::SpawnPunch(BaseObject& racer) {
 Data::SessionPlayersData& PlayerSpawner::Table() const {
   const std::shared_ptr<Data::SessionPlayersData>& table = _sessionPlayers.Value();
   if (!table)
-    throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': _sessionPlayers holds no table");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_sessionPlayers holds no table"));
   return *table;
 }
 
 Data::SpawnPointData& PlayerSpawner::Points() const {
   const std::shared_ptr<Data::SpawnPointData>& points = _spawnPoints.Value();
   if (!points)
-    throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': _spawnPoints holds no registry");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_spawnPoints holds no registry"));
   return *points;
 }
 
 engine::Vec3 PlayerSpawner::SpawnPosition(int id) const {
   const Data::SpawnPointData::Points& points = Points().SpawnPoints();
   if (id < 0 || static_cast<size_t>(id) >= points.size())
-    throw std::out_of_range("PlayerSpawner on '" + Object().Name() + "': racer id " + std::to_string(id) +
-                            " has no spawn point (" + std::to_string(points.size()) + " registered)");
+    throw std::out_of_range(engine::ComponentFault(*this, std::string("racer id ") + std::to_string(id) +
+                            " has no spawn point (" + std::to_string(points.size()) + " registered)"));
   if (engine::SceneObject* point = points[static_cast<size_t>(id)].Lock()) return point->GetTransform().Position();
-  throw engine::MissingReferenceError("PlayerSpawner on '" + Object().Name() + "': the spawn point of racer " +
-                                      std::to_string(id) + " has been destroyed");
+  throw engine::MissingReferenceError(engine::ComponentFault(*this, std::string("the spawn point of racer ") +
+                                                                    std::to_string(id) + " has been destroyed"));
 }
 
 }  // namespace GameLogic::Controllers

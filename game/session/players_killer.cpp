@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/tweens/tweens.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/services/services_container.h"
 #include "game/players/views/required_field.h"
@@ -37,8 +39,8 @@ void PlayersKiller::Init() {
 void PlayersKiller::KillPlayer(PlayerIdentity& identity, float releaseTime) {
   const int id = identity.PlayerID().Value();
   if (id < 0 || static_cast<size_t>(id) >= _workers.size())
-    throw std::out_of_range("PlayersKiller on '" + Object().Name() + "': racer id " + std::to_string(id) +
-                            " has no worker slot (" + std::to_string(_workers.size()) + " racers)");
+    throw std::out_of_range(engine::ComponentFault(*this, std::string("racer id ") + std::to_string(id) +
+                            " has no worker slot (" + std::to_string(_workers.size()) + " racers)"));
   RequiredField(_analyticsProxy, *this, "_analyticsProxy")
       .OnPlayerDeath(identity, Services::Analytics::DeathType::obstacle);
   GameCore::BaseObjects::BaseObject& racer = identity.Container().Get();

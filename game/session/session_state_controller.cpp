@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/controllers/controllers_core.h"
@@ -55,8 +58,8 @@ void SessionStateController::Init() {
   AController::Init();
   const int maxPlayers = _maxPlayers.Value();
   if (maxPlayers < 2)
-    throw std::invalid_argument("SessionStateController on '" + Object().Name() + "': _maxPlayers is " +
-                                std::to_string(maxPlayers) + "; a session needs at least 2 racers");
+    throw std::invalid_argument(engine::ComponentFault(
+        *this, "_maxPlayers is " + std::to_string(maxPlayers) + "; a session needs at least 2 racers"));
   _audio = ServicesContainer::Service<Services::AudioService>(World());
   Pelk::Pooling::ObjectPool::Init(World());
   if (_analyticsProxy.IsMissing()) _analyticsProxy = ServicesContainer::Service<AnalyticsProxyService>(World());
@@ -64,8 +67,7 @@ void SessionStateController::Init() {
   Players().SetObjects({});
   const std::shared_ptr<Data::SessionPlayersData>& table = _sessionPlayers.Value();
   if (!table)
-    throw engine::MissingReferenceError("SessionStateController on '" + Object().Name() +
-                                        "': _sessionPlayers holds no table");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_sessionPlayers holds no table"));
   table->ResetData(maxPlayers);
   _doNextState.Insert(&_nextState);
   _subscribed = true;
@@ -197,8 +199,7 @@ engine::Routine SessionStateController::EndGameSession() {
   SavePlayerData();
   auto* core = GameCore::Controllers::ControllersCore::Instance(World());
   if (!core)
-    throw engine::MissingReferenceError("SessionStateController on '" + Object().Name() +
-                                        "': no controllers core to end the session");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "no controllers core to end the session"));
   core->EndSession();
   LoadGameScene();
   co_await engine::WaitFrame();
@@ -232,14 +233,13 @@ GameCore::RuntimeLists::RuntimeList& SessionStateController::Players() const {
 
 AnalyticsProxyService& SessionStateController::Analytics() const {
   if (AnalyticsProxyService* analytics = _analyticsProxy.Lock()) return *analytics;
-  throw engine::MissingReferenceError("SessionStateController on '" + Object().Name() +
-                                      "': no AnalyticsProxyService, neither set nor in the services container");
+  throw engine::MissingReferenceError(
+      engine::ComponentFault(*this, "no AnalyticsProxyService, neither set nor in the services container"));
 }
 
 Services::AudioService& SessionStateController::Audio() const {
   if (Services::AudioService* audio = _audio.Lock()) return *audio;
-  throw engine::MissingReferenceError("SessionStateController on '" + Object().Name() +
-                                      "': the services container has no AudioService");
+  throw engine::MissingReferenceError(engine::ComponentFault(*this, "the services container has no AudioService"));
 }
 
 }  // namespace GameLogic::Controllers

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/scene_object.h"
 
 namespace GameLogic::Components {
@@ -17,9 +18,9 @@ void SpawnPoint::Register(engine::TypeRegistry& types) {
 void SpawnPoint::OnCreated() {
   const std::shared_ptr<Data::SpawnPointData>& points = _points.Value();
   if (!points)
-    throw engine::MissingReferenceError("SpawnPoint on '" + Object().Name() + "': _points holds no spawn point registry");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_points holds no spawn point registry"));
   if (_id < 0)
-    throw std::out_of_range("SpawnPoint on '" + Object().Name() + "': _id " + std::to_string(_id) + " is negative");
+    throw std::out_of_range(engine::ComponentFault(*this, std::string("_id ") + std::to_string(_id) + " is negative"));
   points->SetPoint(_id, Object());
 }
 

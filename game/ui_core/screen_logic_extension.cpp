@@ -4,6 +4,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/core/core_components/type_text.h"
 #include "game/ui_core/ui_screen.h"
 

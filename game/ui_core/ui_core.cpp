@@ -4,6 +4,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/ui_core/screen_group_element.h"
 #include "game/ui_core/ui_screen.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/ui_core/screen_logic_extension.h"
 #include "game/ui_core/screen_switchers/a_screen_switcher.h"
 #include "game/ui_core/ui_core.h"

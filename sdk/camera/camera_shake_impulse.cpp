@@ -6,6 +6,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 
 namespace sdk {
 

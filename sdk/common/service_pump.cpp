@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace sdk {
 

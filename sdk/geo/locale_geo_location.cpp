@@ -6,6 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
 
 namespace sdk {
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/world.h"
 #include "engine/files/file_system.h"
+#include "engine/log/log.h"
 
 namespace sdk {
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "sdk/social/app_event_names.h"
 
 namespace sdk {

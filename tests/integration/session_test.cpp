@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/session_game_world.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
+#include "tests/support/game/session_game_world.h"
 
 namespace session_game {
 namespace {

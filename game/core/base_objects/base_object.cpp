@@ -5,6 +5,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/core_components/type_text.h"
@@ -38,7 +39,7 @@ void BaseObject::DisableObject() {
 BaseObject* BaseObject::Spawn() {
   engine::ContentLibrary* content = World().Content();
   if (!content)
-    throw engine::MissingReferenceError("BaseObject on " + Object().Name() + ": no content to copy it with");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "no content to copy it with"));
   return content->Copy(Object()).GetComponent<BaseObject>();
 }
 
@@ -48,23 +49,12 @@ void BaseObject::Kill() {
 }
 
 void BaseObject::EnCache(BaseComponent& component) {
-  const std::type_index type(typeid(component));
-  if (_componentsCache.count(type))
-    throw std::logic_error("BaseObject on " + Object().Name() + ": a second component of type " +
-                           CoreComponents::TypeText(World().Types(), typeid(component)) + " cannot be registered");
-  _componentsCache.emplace(type, component);
+  if (!_componentsCache.Insert(component))
+    throw std::logic_error(engine::ComponentFault(*this, "a second component of type " +
+                                                           CoreComponents::TypeText(World().Types(), typeid(component)) +
+                                                           " cannot be registered"));
 }
 
-BaseComponent* BaseObject::FindComponent(std::type_index type) {
-  if (auto it = _componentsCache.find(type); it != _componentsCache.end()) return it->second.Lock();
-  for (const engine::Handle<BaseComponent>& entry : _components) {
-    BaseComponent* component = entry.Lock();
-    if (component && std::type_index(typeid(*component)) == type) {
-      _componentsCache.emplace(type, *component);
-      return component;
-    }
-  }
-  return nullptr;
-}
+BaseComponent* BaseObject::FindComponent(std::type_index type) { return _componentsCache.FindIn(type, _components); }
 
 }  // namespace GameCore::BaseObjects

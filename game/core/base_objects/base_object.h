@@ -5,11 +5,11 @@
 #pragma once
 
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/core/exact_type_cache.h"
 
 namespace engine {
 class TypeRegistry;
@@ -50,7 +50,7 @@ class BaseObject : public engine::Component {
   BaseComponent* FindComponent(std::type_index type);
 
   std::vector<engine::Handle<BaseComponent>> _components;
-  std::unordered_map<std::type_index, engine::Handle<BaseComponent>> _componentsCache;
+  ExactTypeCache<BaseComponent> _componentsCache;
 };
 
 }  // namespace GameCore::BaseObjects

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/core/core_components/type_text.h"
 
 namespace GameCore::Controllers {
@@ -51,23 +53,12 @@ void ControllersCore::EndSession() {
 }
 
 void ControllersCore::EnCache(AController& controller) {
-  const std::type_index type(typeid(controller));
-  if (_controllersCache.count(type))
-    throw std::logic_error("ControllersCore on " + Object().Name() + ": a second controller of type " +
-                           CoreComponents::TypeText(World().Types(), typeid(controller)) + " cannot be registered");
-  _controllersCache.emplace(type, controller);
+  if (!_controllersCache.Insert(controller))
+    throw std::logic_error(engine::ComponentFault(*this, "a second controller of type " +
+                                                           CoreComponents::TypeText(World().Types(), typeid(controller)) +
+                                                           " cannot be registered"));
 }
 
-AController* ControllersCore::FindController(std::type_index type) {
-  if (auto it = _controllersCache.find(type); it != _controllersCache.end()) return it->second.Lock();
-  for (const engine::Handle<AController>& entry : _controllers) {
-    AController* controller = entry.Lock();
-    if (controller && std::type_index(typeid(*controller)) == type) {
-      _controllersCache.emplace(type, *controller);
-      return controller;
-    }
-  }
-  return nullptr;
-}
+AController* ControllersCore::FindController(std::type_index type) { return _controllersCache.FindIn(type, _controllers); }
 
 }  // namespace GameCore::Controllers

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/core/controllers/a_controller.h"
+#include "game/core/exact_type_cache.h"
 
 namespace engine {
 class TypeRegistry;
@@ -57,7 +57,7 @@ class ControllersCore : public engine::Component {
   void ForEachController(F action);
 
   std::vector<engine::Handle<AController>> _controllers;
-  std::unordered_map<std::type_index, engine::Handle<AController>> _controllersCache;
+  ExactTypeCache<AController> _controllersCache;
 };
 
 }  // namespace GameCore::Controllers

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/core/core_components/type_text.h"
 
 namespace GameCore::Services {
@@ -39,19 +41,16 @@ void ServicesContainer::OnApplicationQuitting() {
 }
 
 void ServicesContainer::Inject(AService& service) {
-  const std::type_index type(typeid(service));
-  if (_servicesCache.count(type))
-    throw std::logic_error("ServicesContainer on " + Object().Name() + ": a second service of type " +
-                           CoreComponents::TypeText(World().Types(), typeid(service)) + " (" + service.Path() +
-                           ") cannot be registered");
-  _servicesCache.emplace(type, service);
+  if (!_servicesCache.Insert(service))
+    throw std::logic_error(engine::ComponentFault(*this, "a second service of type " +
+                                                           CoreComponents::TypeText(World().Types(), typeid(service)) +
+                                                           " (" + service.Path() + ") cannot be registered"));
 }
 
 AService* ServicesContainer::FindService(engine::World& world, std::type_index type) {
   ServicesContainer* container = Instance(world);
   if (!container) throw engine::MissingReferenceError("no services container has been created");
-  auto it = container->_servicesCache.find(type);
-  return it == container->_servicesCache.end() ? nullptr : it->second.Lock();
+  return container->_servicesCache.Find(type);
 }
 
 }  // namespace GameCore::Services

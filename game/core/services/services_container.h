@@ -6,12 +6,12 @@
 #pragma once
 
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/core/services/a_service.h"
+#include "game/core/exact_type_cache.h"
 
 namespace engine {
 class TypeRegistry;
@@ -53,7 +53,7 @@ class ServicesContainer : public engine::Component {
   static AService* FindService(engine::World& world, std::type_index type);
 
   std::vector<engine::Handle<AService>> _services;
-  std::unordered_map<std::type_index, engine::Handle<AService>> _servicesCache;
+  ExactTypeCache<AService> _servicesCache;
 };
 
 }  // namespace GameCore::Services

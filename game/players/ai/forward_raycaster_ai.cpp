@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/random/random.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/track/obstacles/obstacle_identity.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/random/random.h"
 #include "game/core/base_objects/base_object.h"
 
 namespace GameLogic::AI {

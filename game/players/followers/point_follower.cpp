@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "game/core/base_objects/base_object.h"
 
 namespace GameLogic::Components {
@@ -16,8 +18,8 @@ void PointFollower::Init() {
   BaseComponent::Init();
   Jumpable* jumpable = Container().Get().Component<Jumpable>();
   if (!jumpable)
-    throw engine::MissingReferenceError("PointFollower on '" + Object().Name() +
-                                        "': its base object has no Jumpable to end follows on a jump");
+    throw engine::MissingReferenceError(
+        engine::ComponentFault(*this, "its base object has no Jumpable to end follows on a jump"));
   jumpable->StartJump().Insert(&_cancelOnJump);
   _jumpable = jumpable;
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/tweens/tweens.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/players/jumping/player_identity.h"
 
@@ -85,13 +87,13 @@ void Jumpable::EnableCollider() { JumpCollider().SetEnabled(true); }
 
 engine::SceneObject& Jumpable::Racer() const {
   if (Container().IsMissing())
-    throw engine::MissingReferenceError("Jumpable on '" + Object().Name() + "' has no base object");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "no base object"));
   return Container().Get().Object();
 }
 
 engine::Collider& Jumpable::JumpCollider() const {
   if (_collider.IsMissing())
-    throw engine::MissingReferenceError("Jumpable on '" + Object().Name() + "': _collider is not set");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_collider is not set"));
   return _collider.Get();
 }
 

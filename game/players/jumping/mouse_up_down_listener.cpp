@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/input/input_state.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/player_identity.h"
@@ -26,8 +28,8 @@ void MouseUpDownListener::Init() {
   Jumpable* jumpable = racer.Component<Jumpable>();
   PlayerIdentity* identity = racer.Component<PlayerIdentity>();
   if (!jumpable || !identity)
-    throw engine::MissingReferenceError("MouseUpDownListener on '" + Object().Name() + "': the racer has no " +
-                                        (jumpable ? "PlayerIdentity" : "Jumpable"));
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, std::string("the racer has no ") +
+                                                                      (jumpable ? "PlayerIdentity" : "Jumpable")));
   _canJump = {*jumpable, jumpable->CanJump()};
   _canMove = {*identity, identity->CanMove()};
 }

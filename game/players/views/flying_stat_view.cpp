@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/base_objects/base_object.h"
@@ -33,8 +34,8 @@ void FlyingStatView::LinkPlayerID(int id) {
   const Data::SessionPlayersData::Entries& players =
       RequiredField(_sessionPlayers, *this, "_sessionPlayers").Value()->SessionPlayers();
   if (id < 0 || static_cast<size_t>(id) >= players.size())
-    throw std::out_of_range("FlyingStatView on '" + Object().Name() + "': no session player " + std::to_string(id) +
-                            " (the table has " + std::to_string(players.size()) + " slots)");
+    throw std::out_of_range(engine::ComponentFault(*this, std::string("no session player ") + std::to_string(id) +
+                            " (the table has " + std::to_string(players.size()) + " slots)"));
   const std::shared_ptr<Data::SessionPlayerEntry>& entry = players[static_cast<size_t>(id)];
   const sdk::FlagAtlas& atlas = OutsideServices::Of(World()).Flags();
   flag.SetSprite(entry ? CountryFlagSprite(atlas, entry->countryCode) : engine::Sprite{});

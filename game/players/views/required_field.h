@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 
@@ -15,9 +16,8 @@ namespace GameLogic::Components {
 template <class T>
 T& RequiredField(const engine::Handle<T>& field, const engine::Component& holder, std::string_view name) {
   if (T* target = field.Lock()) return *target;
-  throw engine::MissingReferenceError(std::string(holder.TypeName()) + " on '" + holder.Object().Name() +
-                                      "': " + std::string(name) +
-                                      (field.Address() ? " has been destroyed" : " is not set"));
+  throw engine::MissingReferenceError(
+      engine::ComponentFault(holder, std::string(name) + (field.Address() ? " has been destroyed" : " is not set")));
 }
 
 }  // namespace GameLogic::Components

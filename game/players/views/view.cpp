@@ -4,6 +4,7 @@
 
 #include "engine/content/template_ref.h"
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "game/players/views/required_field.h"
 
@@ -23,8 +24,8 @@ void View::SetView(const engine::TemplateRef& viewData) {
   if (!data) {
     // Kept, it would stay on screen for good: the next SetView could not find it to remove it.
     World().Destroy(model);
-    throw engine::MissingReferenceError("View on '" + Object().Name() + "': the model template '" + viewData.Path() +
-                                        "' has no ViewData on its root");
+    throw engine::MissingReferenceError(
+        engine::ComponentFault(*this, "the model template '" + viewData.Path() + "' has no ViewData on its root"));
   }
   if (BaseObjectViews::ViewData* current = _viewData.Lock()) World().Destroy(current->Object());
   _viewData = data;

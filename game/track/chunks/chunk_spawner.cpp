@@ -4,7 +4,9 @@
 
 #include "engine/content/template.h"
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
+#include "engine/random/random.h"
 
 namespace GameLogic::Controllers {
 
@@ -29,7 +31,7 @@ void ChunkSpawner::Spawn() {
     LayTrack();
   } catch (const engine::MissingReferenceError& e) {
     ClearTrack();
-    throw engine::MissingReferenceError("ChunkSpawner on '" + Object().Name() + "': " + e.what());
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, e.what()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/players/views/required_field.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace Karvenn::UI::UICore::Helpers {
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 
 namespace UIC::ScreenSwitchers {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/headless/all_types.h"
-#include "support/disk_files.h"
+#include "app/startup/all_types.h"
+#include "tests/support/disk_files.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/content_library.h"
 #include "engine/content/type_registry.h"
@@ -18,7 +18,7 @@
 #include "engine/prefs/memory_preference_store.h"
 #include "sdk/localization/language_source.h"
 #include "sdk/localization/localization.h"
-#include "tests/engine/content/content_test_types.h"
+#include "tests/support/content_test_types.h"
 
 namespace {
 

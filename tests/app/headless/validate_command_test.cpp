@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "tests/engine/content/content_test_types.h"
+#include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {

@@ -15,10 +15,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_animation.h"
-#include "engine/content/type_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text_element.h"
-#include "tests/engine/render/temp_content.h"
+#include "tests/support/temp_content.h"
 
 namespace engine::animation_test {
 
@@ -27,13 +26,7 @@ constexpr float kStep = 0.25f;
 // Receives animation events: counts them, fails on purpose, or takes playback over.
 class Listener : public Component {
  public:
-  static void Register(TypeRegistry& types) {
-    types.Add<Listener>("Listener", "Tests")
-        .Method("Hit", &Listener::Hit)
-        .Method("Boom", &Listener::Boom)
-        .Method("Switch", &Listener::Switch)
-        .Method("Take", &Listener::Take);
-  }
+  static void Register(TypeRegistry& types);
   void Hit() { ++hits; }
   void Boom() { throw std::runtime_error("boom"); }
   // Plays the state "Other" of the animator beside it.

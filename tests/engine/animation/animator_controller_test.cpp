@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_types.h"
-#include "tests/engine/render/temp_content.h"
+#include "tests/support/temp_content.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/time/time.h"
 #include "tests/engine/animation/animation_test_world.h"
 
 namespace engine::animation_test {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/time/time.h"
 #include "tests/engine/animation/animation_test_world.h"
 
 namespace engine::animation_test {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include "engine/content/content_library.h"
 #include "engine/content/template.h"
-#include "tests/engine/content/content_test_types.h"
+#include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/content/template.h"
 #include "engine/core/world.h"
-#include "tests/engine/content/content_test_types.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
+#include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {
@@ -26,6 +28,7 @@ struct ErrorCase {
   std::string load;  // "asset:", "template:" or "scene:" and a content path
   std::vector<Expected> expected;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const kVar = R"({"type": "IntVar", "fields": {"_value": 3}})";
 

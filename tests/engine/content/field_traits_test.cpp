@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include "engine/content/content_library.h"
 #include "engine/content/template.h"
-#include "tests/engine/content/content_test_types.h"
+#include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {
@@ -19,6 +19,7 @@ struct ValueCase {
   const char* fields;
   std::function<void(const Mover&)> check;
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 bool Near(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f; }
 

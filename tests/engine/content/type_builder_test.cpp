@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/field_io.h"
-#include "tests/engine/content/content_test_types.h"
+#include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {

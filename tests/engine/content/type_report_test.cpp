@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/engine/content/content_test_types.h"
+#include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {

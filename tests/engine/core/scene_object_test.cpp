@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/hook_journal.h"
+#include "tests/support/hook_journal.h"
 #include "engine/core/world.h"
 
 namespace engine {

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/hook_journal.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
+#include "tests/support/hook_journal.h"
 
 namespace engine {
 namespace {

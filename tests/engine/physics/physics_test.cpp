@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 
@@ -220,6 +221,7 @@ struct LeaveCase {
   void (*leave)(SceneObject& ball);
   void (*back)(SceneObject& ball);
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 const LeaveCase kLeaveCases[] = {
     {"collider_disabled", [](SceneObject& b) { BallCollider(b).SetEnabled(false); },

@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_element.h"
 #include "engine/ui/text_label.h"
-#include "tests/engine/render/temp_content.h"
+#include "tests/support/temp_content.h"
 
 namespace engine::render_test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/engine/routines/routine_test_world.h"
+#include "tests/support/routine_test_world.h"
 #include "tests/support/heap_counter.h"
 
 namespace engine::routine_test {

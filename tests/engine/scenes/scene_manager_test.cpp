@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/hook_journal.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "tests/support/hook_journal.h"
 
 namespace engine {
 namespace {

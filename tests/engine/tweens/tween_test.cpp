@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/tweens/tweens.h"
 #include "tests/engine/tweens/vec_printing.h"
 
 namespace engine {

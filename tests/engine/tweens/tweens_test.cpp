@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "tests/engine/tweens/vec_printing.h"
 #include "tests/support/heap_counter.h"
 

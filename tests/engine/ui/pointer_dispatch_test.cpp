@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"

@@ -19,8 +19,9 @@
 #include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/input/input_state.h"
 #include "engine/log/log.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 namespace engine::ui_test {
 

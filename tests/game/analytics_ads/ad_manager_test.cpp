@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
 #include "game/analytics_ads/ad_runner.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/analytics_ads/vantor_ads_manager.h"
@@ -20,7 +22,8 @@
 #include "sdk/ads/simulated_ad_mediation.h"
 #include "sdk/social/local_social_sdk.h"
 #include "sdk/social/memory_event_sink.h"
-#include "tests/game/analytics_ads/temp_content.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 

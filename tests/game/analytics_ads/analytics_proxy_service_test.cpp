@@ -18,7 +18,7 @@
 #include "sdk/ads/ad_callback_raiser.h"
 #include "sdk/social/app_event_names.h"
 #include "sdk/social/json_lines_event_sink.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "sdk/social/memory_event_sink.h"
 #include "sdk/social/social_sdk.h"
 #include "tests/game/analytics_ads/analytics_pack.h"

@@ -2,19 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <memory>
 #include <string>
 
 #include "engine/content/content_library.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/analytics_ads/vantor_ads_data.h"
 #include "game/game_types.h"
 #include "sdk/attribution/local_attribution_sdk.h"
-#include "tests/game/analytics_ads/temp_content.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 

@@ -9,18 +9,20 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/game_types.h"
 #include "sdk/localization/language_source.h"
 #include "sdk/localization/localization.h"
 #include "sdk/notifications/desktop_notification_service.h"
 #include "sdk/sdk_types.h"
-#include "support/manual_wall_clock.h"
-#include "tests/game/analytics_ads/temp_content.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/manual_wall_clock.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/analytics_ads/outside_services.h"
 #include "sdk/social/app_event_names.h"
 #include "sdk/social/local_social_sdk.h"

@@ -52,6 +52,7 @@ struct LifetimeCase {
   float duration;
   float returnsAfter;  // seconds of game time; 0: still playing ten seconds later
 };
+void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 
 const LifetimeCase kLifetimes[] = {
     {"OnceLastsTheClipsLength", "sounds/two_seconds.wav", false, -1.0f, 2.0f},
@@ -92,6 +93,7 @@ struct RouteCase {
   bool isMusic;
   const char* group;
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 const RouteCase kRoutes[] = {{"Music", true, "Music"}, {"Effects", false, "Sounds"}};
 

@@ -93,7 +93,7 @@ TEST_F(AudioObjectTest, AnObjectWithoutASourceSaysSoWhenUsed) {
     bare.AudioSource();
     ADD_FAILURE() << "no error";
   } catch (const engine::MissingReferenceError& e) {
-    EXPECT_STREQ(e.what(), "AudioObject on 'Bare' has no AudioSource on its object");
+    EXPECT_STREQ(e.what(), "AudioObject on 'Bare': no AudioSource on its object");
   }
 }
 

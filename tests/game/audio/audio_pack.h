@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +19,11 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/content_library.h"
 #include "engine/content/template_ref.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/game_types.h"
 #include "platform/null/null_platform.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "game/audio/audio_manager.h"
 #include "game/core/services/services_container.h"
 #include "game/core/variables/bool_variable.h"
@@ -50,6 +51,7 @@ struct SwitchCase {
   float musicLevel;
   float soundLevel;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 const SwitchCase kSwitches[] = {
     {"BothOn", true, true, -10.0f, 0.0f},

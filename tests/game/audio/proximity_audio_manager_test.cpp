@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/audio/audio_object.h"
 #include "game/audio/proximity_sound_entry.h"
 #include "tests/game/audio/audio_pack.h"
@@ -30,6 +31,7 @@ struct FactorCase {
   engine::Vec3 position;
   float factor;  // < 0: not played
 };
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 // The camera point stands at z = 10.
 const FactorCase kFactors[] = {

@@ -84,6 +84,7 @@ struct GroupCase {
   bool isMusic;
   const char* heardThrough;
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 const GroupCase kGroups[] = {
     {"MusicWithoutAGroup", nullptr, true, "Music"},

@@ -2,7 +2,7 @@
 // and assets; the probe types below write what happens to them into a journal of the world.
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +16,8 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/controllers/a_controller.h"

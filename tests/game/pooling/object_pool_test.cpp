@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/pooling/poolable_object.h"
 #include "tests/game/pooling/pool_pack.h"
 

@@ -4,22 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
 #include "engine/content/content_library.h"
 #include "engine/content/template_ref.h"
-#include "engine/content/type_builder.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
 #include "engine/scenes/scene.h"
-#include "game/game_types.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/pooling/object_pool.h"
 #include "game/pooling/poolable_object.h"
+#include "tests/support/fixtures.h"
 
 namespace Pelk::Pooling::test {
 
@@ -38,21 +39,14 @@ class PoolProbe : public PoolableObject {
   int spawnsHere = 0;
 };
 
-inline engine::TypeRegistry PoolTypes() {
-  engine::TypeRegistry types;
-  engine::RegisterEngineTypes(types);
-  RegisterGameTypes(types);
-  types.Add<PoolProbe>("PoolProbe", "Tests").Base<PoolableObject>();
-  return types;
-}
+engine::TypeRegistry PoolTypes();
 
 class PoolPack : public testing::Test {
  protected:
   PoolPack() {
     world.Log().AddSink(sink);
-    const char* root = std::getenv("HOP_FIXTURES");
-    if (!root) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), std::filesystem::path(root ? root : "") / "pool_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(),
+                                                            hop_test::FixturesDirectory() / "pool_pack");
     library = content.get();
     world.SetContent(std::move(content));
   }

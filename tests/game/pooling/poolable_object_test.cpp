@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
 #include "game/pooling/object_pool.h"
 #include "tests/game/pooling/pool_pack.h"
 

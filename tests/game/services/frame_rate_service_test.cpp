@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "tests/game/services/services_world.h"
 
 namespace GameLogic::Services {

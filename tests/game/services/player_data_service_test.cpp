@@ -11,8 +11,8 @@
 #include "game/core/variables/int_variable.h"
 #include "game/core/variables/string_variable.h"
 #include "engine/prefs/json_file_preference_store.h"
-#include "support/disk_files.h"
-#include "tests/game/analytics_ads/temp_content.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/temp_directory.h"
 #include "tests/game/services/services_world.h"
 
 namespace GameLogic::Services {

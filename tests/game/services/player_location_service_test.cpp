@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "game/analytics_ads/outside_services.h"
 #include "sdk/geo/flag_atlas.h"
 #include "sdk/geo/locale_geo_location.h"

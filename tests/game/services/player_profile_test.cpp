@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/analytics_ads/vantor_ads_analytics.h"

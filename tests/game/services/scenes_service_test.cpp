@@ -7,6 +7,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
+#include "engine/scenes/scene_manager.h"
 #include "tests/game/services/services_world.h"
 
 namespace GameLogic::Services {

@@ -3,16 +3,20 @@
 // on one surviving object; the facade moves into the game scene once the social SDK is ready.
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/content/content_library.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
 #include "engine/prefs/memory_preference_store.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/variables/bool_variable.h"
 #include "game/core/variables/int_variable.h"
@@ -24,7 +28,7 @@
 #include "sdk/geo/locale_geo_location.h"
 #include "sdk/social/local_social_sdk.h"
 #include "sdk/social/memory_event_sink.h"
-#include "tests/game/analytics_ads/temp_content.h"
+#include "tests/support/temp_directory.h"
 
 namespace GameLogic::Services {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "game/core/services/services_container.h"
 

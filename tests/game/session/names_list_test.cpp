@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/random/random.h"
 
 namespace GameLogic::Data {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time/time.h"
 #include "tests/game/session/session_pack.h"
 
 namespace session_test {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/time.h"
+#include "engine/tweens/tweens.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/session/player_killer_reference.h"
 #include "tests/game/session/session_pack.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "engine/content/type_builder.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
-#include "engine/engine_types.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/analytics_ads/analytics_proxy_service.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/base_objects/base_component.h"
@@ -34,7 +35,6 @@
 #include "game/core/variables/command_list_variable.h"
 #include "game/core/variables/float_variable.h"
 #include "game/core/variables/int_variable.h"
-#include "game/game_types.h"
 #include "game/players/jumping/player_identity.h"
 #include "game/session/complete_round_handler.h"
 #include "game/session/player_spawner.h"
@@ -43,6 +43,7 @@
 #include "game/session/spawn_point_variable.h"
 #include "sdk/geo/flag_atlas.h"
 #include "sdk/geo/geo_location.h"
+#include "tests/support/fixtures.h"
 
 namespace session_test {
 
@@ -102,25 +103,12 @@ struct RunCounter {
   }};
 };
 
-inline engine::TypeRegistry SessionTypes() {
-  engine::TypeRegistry types;
-  engine::RegisterEngineTypes(types);
-  RegisterGameTypes(types);
-  types.Add<SessionProbe>("SessionProbe", "Tests").Base<GameCore::BaseObjects::BaseComponent>();
-  types.Add<RecordingAnalytics>("RecordingAnalytics", "Tests").Base<GameLogic::Services::Analytics::AnalyticsProxyService>();
-  return types;
-}
-
-inline std::filesystem::path FixturesDirectory() {
-  const char* root = std::getenv("HOP_FIXTURES");
-  if (!root) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
-  return std::filesystem::path(root ? root : "");
-}
+engine::TypeRegistry SessionTypes();
 
 struct SessionPack {
   SessionPack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "session_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), hop_test::FixturesDirectory() / "session_pack");
     library = content.get();
     world.SetContent(std::move(content));
     GameLogic::OutsideServices::Of(world).geoLocation = &geo;
@@ -215,7 +203,7 @@ struct SessionPack {
 
   // Declared before the world: the world's objects may reach them until it is gone.
   ScriptedGeoLocation geo;
-  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(hop_test::DiskFiles(), FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
+  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(hop_test::DiskFiles(), hop_test::FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
   engine::TypeRegistry types = SessionTypes();
   engine::World world{engine::WorldOptions{.types = &types}};
   engine::ContentLibrary* library = nullptr;

@@ -1,4 +1,4 @@
-// The session state machine on the session_game fixture (tests/integration/session_game_world.h):
+// The session state machine on the session_game fixture (tests/support/game/session_game_world.h):
 // the state list for N racers, the order of a change of state, movement, revive, the end of
 // the game with and without a loss, pausing on focus and on the ad callbacks, and what the
 // controller leaves behind in the shared lists and callbacks when its scene goes.
@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
 #include "game/session/player_killer_reference.h"
-#include "tests/integration/session_game_world.h"
+#include "tests/support/game/session_game_world.h"
 
 namespace session_game {
 namespace {
@@ -20,6 +22,7 @@ struct StateListCase {
   int maxPlayers;
   std::vector<int> rounds;  // the current round after each next-state run before the end
 };
+void PrintTo(const StateListCase& c, std::ostream* os) { *os << c.maxPlayers << " players"; }
 
 class SessionStateList : public testing::TestWithParam<StateListCase> {};
 
@@ -167,6 +170,7 @@ struct EndGameCase {
   int level;          // after the end
   int completeLevel;  // "CompleteLevel" events
 };
+void PrintTo(const EndGameCase& c, std::ostream* os) { *os << c.name; }
 
 class SessionEndGame : public testing::TestWithParam<EndGameCase> {};
 

@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
 #include "game/game_types.h"

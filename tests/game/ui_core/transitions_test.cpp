@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "game/ui_core/screen_group_element.h"
 #include "game/ui_core/uic_button.h"

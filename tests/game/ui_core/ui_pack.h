@@ -18,15 +18,17 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/input/input_state.h"
+#include "engine/log/log.h"
 #include "game/game_types.h"
 #include "game/ui_core/helpers/ui_canvas_raycaster_entry.h"
 #include "game/ui_core/screen_logic_extension.h"
 #include "game/ui_core/ui_core.h"
 #include "game/ui_core/ui_screen.h"
+#include "tests/support/disk_files.h"
 
 namespace ui_test {
 

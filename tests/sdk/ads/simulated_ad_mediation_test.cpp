@@ -9,7 +9,8 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "support/ad_call_recorder.h"
+#include "engine/time/time.h"
+#include "tests/support/ad_call_recorder.h"
 
 namespace sdk {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 
 namespace sdk {
 namespace {

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/geo/country_codes.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 namespace sdk {
 namespace {

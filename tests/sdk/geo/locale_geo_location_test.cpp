@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 
 namespace sdk {
 namespace {

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "engine/core/world.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 #include "engine/log/log.h"
-#include "support/manual_wall_clock.h"
+#include "tests/support/manual_wall_clock.h"
 
 namespace sdk {
 namespace {

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 namespace sdk {
 namespace {

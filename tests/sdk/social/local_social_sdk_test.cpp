@@ -9,6 +9,8 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/time/time.h"
 #include "sdk/social/app_event_names.h"
 #include "sdk/social/memory_event_sink.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/core/base_objects/base_component.h"
 
 namespace GameCore::BaseObjects {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "game/core/commands/action_command.h"
 
 namespace GameCore::Commands {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace GameCore::Services {
 namespace {

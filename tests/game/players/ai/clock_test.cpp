@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time/time.h"
 #include "game/core/commands/action_command.h"
 #include "game/core/variables/float_variable.h"
 #include "game/players/jumping/jumpable.h"
@@ -170,7 +171,7 @@ TEST(Clock, WithoutADecisionAssetTheFirstTickFailsAndTheClockStops) {
   engine::SceneObject& racer = pack.Place("templates/brainless");
   pack.Frames(kTickFrames);
   EXPECT_EQ(pack.Errors(), 1);
-  EXPECT_TRUE(pack.sink->Contains("Clock on 'Body': _logic is not set"));
+  EXPECT_TRUE(pack.sink->Contains("Clock on 'Brainless/Body': _logic is not set"));
   pack.Frames(3 * kTickFrames);
   EXPECT_EQ(pack.Errors(), 1) << "the failed routine ends; it does not fail again every interval";
   EXPECT_EQ(Base(racer).Component<Jumpable>()->Jumps(), 0);

@@ -44,6 +44,7 @@ struct FollowCase {
   const char* name;
   bool heightOnly;
 };
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 class PointFollowerModes : public testing::TestWithParam<FollowCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/tweens/tweens.h"
 #include "game/core/base_objects/base_object_commands/action_base_object_command.h"
 #include "game/core/base_objects/base_object_commands/i_base_object_command.h"
 #include "tests/game/players/jumping/racer_fixture.h"

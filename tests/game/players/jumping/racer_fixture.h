@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +13,16 @@
 #include <string_view>
 
 #include "engine/content/content_library.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/input/input_state.h"
+#include "engine/log/log.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/game_types.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/player_identity.h"
+#include "tests/support/fixtures.h"
 
 namespace racer_test {
 
@@ -36,9 +40,7 @@ inline engine::TypeRegistry RacerTypes() {
 }
 
 inline std::filesystem::path TrackPackDirectory() {
-  const char* root = std::getenv("HOP_FIXTURES");
-  if (!root) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
-  return std::filesystem::path(root ? root : "") / "track_pack";
+  return hop_test::FixturesDirectory() / "track_pack";
 }
 
 // One placed racer and the parts the tests look at.

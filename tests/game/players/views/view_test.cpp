@@ -50,7 +50,7 @@ TEST(View, AModelTemplateWithoutViewDataIsRefusedAndTheCurrentModelStays) {
     view.SetView(pack.Template("templates/models/bare"));
     ADD_FAILURE() << "a model without ViewData was taken";
   } catch (const engine::MissingReferenceError& e) {
-    EXPECT_STREQ(e.what(), "View on 'Body': the model template 'templates/models/bare' has no ViewData on its root");
+    EXPECT_STREQ(e.what(), "View on 'Racer/Body': the model template 'templates/models/bare' has no ViewData on its root");
   }
   pack.Frames(1);
   EXPECT_EQ(view.ViewData().Lock(), current);

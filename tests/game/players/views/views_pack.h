@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,12 +15,15 @@
 
 #include "engine/content/content_library.h"
 #include "engine/content/template_ref.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/game_types.h"
 #include "sdk/camera/camera_shake_impulse.h"
 #include "sdk/geo/flag_atlas.h"
+#include "tests/support/fixtures.h"
 
 namespace views_test {
 
@@ -34,21 +37,15 @@ inline engine::TypeRegistry ViewsTypes() {
   return types;
 }
 
-inline std::filesystem::path FixturesDirectory() {
-  const char* root = std::getenv("HOP_FIXTURES");
-  if (!root) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
-  return std::filesystem::path(root ? root : "");
-}
-
 // The country flags of the default content pack.
 inline sdk::FlagAtlas ShippedFlagAtlas() {
-  return sdk::FlagAtlas::Load(hop_test::DiskFiles(), FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
+  return sdk::FlagAtlas::Load(hop_test::DiskFiles(), hop_test::FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
 }
 
 struct ViewsPack {
   ViewsPack() {
     world.Log().AddSink(sink);
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "views_pack");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), hop_test::FixturesDirectory() / "views_pack");
     library = content.get();
     world.SetContent(std::move(content));
   }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <unistd.h>
 
@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
+#include "engine/scenes/scene_manager.h"
 #include "game/game_types.h"
 #include "game/track/chunks/chunk_spawner.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_state.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/controllers/controllers_core.h"
 #include "game/players/jumping/jumpable.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/tweens/tweens.h"
 #include "tests/game/track/spawners/spawners_pack.h"
 
 namespace GameLogic::Components {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/time.h"
 #include "game/core/base_objects/base_object_commands/action_base_object_command.h"
 #include "game/track/spawners/movable.h"
 #include "tests/game/track/spawners/spawners_pack.h"

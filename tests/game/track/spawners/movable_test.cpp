@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time/time.h"
 #include "tests/game/track/spawners/spawners_pack.h"
 
 namespace GameLogic::Components {

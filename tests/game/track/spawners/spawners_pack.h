@@ -12,11 +12,13 @@
 #include <string_view>
 
 #include "engine/content/content_library.h"
-#include "support/disk_files.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/log/log.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/game_types.h"
+#include "tests/support/disk_files.h"
 
 namespace spawners_test {
 

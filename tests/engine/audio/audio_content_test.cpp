@@ -3,7 +3,7 @@
 // AudioSource fields, and the problems of each, reported with file, JSON path and reason.
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +20,8 @@
 #include "engine/content/type_builder.h"
 #include "engine/content/type_report.h"
 #include "engine/core/world.h"
-#include "tests/engine/content/content_test_types.h"
+#include "engine/log/log.h"
+#include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {
@@ -188,6 +189,7 @@ struct ProblemCase {
   std::string asset;  // the data asset that is loaded
   std::vector<Expected> expected;
 };
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
 const ProblemCase kProblems[] = {
     {"NoSuchSound", {{"data/h.json", Holder(R"({"_clip": "@sounds/none.ogg"})")}}, "data/h",

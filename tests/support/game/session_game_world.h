@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,9 +27,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/content_library.h"
-#include "engine/content/type_builder.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/world.h"
-#include "engine/engine_types.h"
+#include "engine/input/input_state.h"
+#include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
 #include "game/analytics_ads/outside_services.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/commands/action_command.h"
@@ -40,7 +42,6 @@
 #include "game/core/variables/command_list_variable.h"
 #include "game/core/variables/float_variable.h"
 #include "game/core/variables/int_variable.h"
-#include "game/game_types.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/player_identity.h"
 #include "game/players/views/flying_stat_view.h"
@@ -56,6 +57,7 @@
 #include "sdk/geo/locale_geo_location.h"
 #include "sdk/social/local_social_sdk.h"
 #include "sdk/social/memory_event_sink.h"
+#include "tests/support/fixtures.h"
 
 namespace session_game {
 
@@ -65,17 +67,7 @@ constexpr float kStep = 0.0625f;
 // The finish zone's stand-in: reports each movable racer whose root has reached this object's
 // Z, as the zone's command does for a racer entering it.
 struct FinishLineStandIn : engine::Component {
-  void Update() override {
-    const float line = GetTransform().Position().z;
-    // A copy: a decision takes the eliminated opponent off the list.
-    const std::vector<engine::Handle<GameCore::BaseObjects::BaseObject>> racers = _racers.Get().Objects();
-    for (const auto& entry : racers) {
-      GameCore::BaseObjects::BaseObject* racer = entry.Lock();
-      auto* identity = racer ? racer->Component<GameLogic::Components::PlayerIdentity>() : nullptr;
-      if (identity && identity->CanMove().Value() && racer->Object().GetTransform().Position().z >= line - 1e-3f)
-        _handler.Get().RegisterPlayerCompletedLevel(*identity);
-    }
-  }
+  void Update() override;
 
   engine::Handle<GameLogic::Data::CompleteRoundHandlerReference> _handler;
   engine::Handle<GameCore::RuntimeLists::RuntimeList> _racers;
@@ -84,40 +76,13 @@ struct FinishLineStandIn : engine::Component {
 // The opponents' brain's stand-in: a hop every `_interval` seconds of game time while the racer
 // may move; the clock starts over whenever it may not.
 struct OpponentClockStandIn : engine::Component {
-  void Update() override {
-    auto* identity = Object().GetComponent<GameLogic::Components::PlayerIdentity>();
-    if (!identity->CanMove().Value()) {
-      _elapsed = 0.0f;
-      return;
-    }
-    _elapsed += World().Time().DeltaTime();
-    if (_elapsed + 1e-4f >= _interval) {
-      _elapsed -= _interval;
-      Object().GetComponent<GameLogic::Components::Jumpable>()->Jump();
-    }
-  }
+  void Update() override;
 
   float _interval = 0.5f;
   float _elapsed = 0.0f;
 };
 
-inline engine::TypeRegistry SessionGameTypes() {
-  engine::TypeRegistry types;
-  engine::RegisterEngineTypes(types);
-  RegisterGameTypes(types);
-  types.Add<FinishLineStandIn>("FinishLineStandIn", "Tests")
-      .Field("_handler", &FinishLineStandIn::_handler, "the round handler's reference")
-      .Field("_racers", &FinishLineStandIn::_racers, "the racers of the session");
-  types.Add<OpponentClockStandIn>("OpponentClockStandIn", "Tests")
-      .Field("_interval", &OpponentClockStandIn::_interval, "seconds between hops");
-  return types;
-}
-
-inline std::filesystem::path FixturesDirectory() {
-  const char* root = std::getenv("HOP_FIXTURES");
-  if (!root) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
-  return std::filesystem::path(root ? root : "");
-}
+engine::TypeRegistry SessionGameTypes();
 
 // Counts the runs of a shared command list, from outside the scene; it leaves the list when
 // it goes.
@@ -138,30 +103,11 @@ class ListRuns {
 class SessionGame {
  public:
   // `maxPlayers` replaces the racers per session before anything reads it.
-  explicit SessionGame(int maxPlayers = 4) {
-    world.Log().AddSink(log);
-    GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
-    outside.social = &social;
-    outside.ads = &ads;
-    outside.adMediation = &adMediation;
-    outside.geoLocation = &geo;
-    outside.flags = &atlas;
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "session_game");
-    library = content.get();
-    world.SetContent(std::move(content));
-    if (!library->LoadManifest()) throw std::runtime_error("session_game has no manifest");
-    Int("variables/max_players").SetValue(maxPlayers);
-  }
+  explicit SessionGame(int maxPlayers = 4);
   ~SessionGame() { ExpectNoErrors(); }
 
   // Builds the boot scene and runs until the game scene has started its session.
-  void StartUp() {
-    world.Scenes().LoadScene(0);
-    for (int frame = 0; frame < 10 && !Session(); ++frame) Frames(1);
-    for (const auto& problem : library->Problems()) ADD_FAILURE() << problem.Line();
-    if (!Session()) throw std::runtime_error("the game scene did not load");
-    Frames(1);  // its Start: StartSession
-  }
+  void StartUp();
 
   void Frames(int n) { world.Run(n, kStep); }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / kStep + 0.5)); }
@@ -305,7 +251,7 @@ class SessionGame {
 
   // Declared before the world: the world's objects reach them until it is gone.
   sdk::AdCallbacks ads;
-  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(hop_test::DiskFiles(), FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
+  sdk::FlagAtlas atlas = sdk::FlagAtlas::Load(hop_test::DiskFiles(), hop_test::FixturesDirectory() / ".." / ".." / "content" / sdk::kFlagAtlasIndexPath);
   engine::TypeRegistry types = SessionGameTypes();
   engine::World world{engine::WorldOptions{.types = &types}};
   platform::NullPlatform platform{world, kStep};

@@ -1,15 +1,16 @@
-#include "sdk/common/sdk_event.h"
-
-#include <string>
-#include <vector>
+#include "engine/core/callback_list.h"
 
 #include <gtest/gtest.h>
 
-namespace sdk {
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
 namespace {
 
-TEST(SdkEvent, RunsHandlersInSubscriptionOrderWithTheArgument) {
-  SdkEvent<int> event;
+TEST(CallbackList, RunsHandlersInSubscriptionOrderWithTheArgument) {
+  CallbackList<int> event;
   std::vector<std::string> calls;
   event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
   event.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
@@ -18,10 +19,10 @@ TEST(SdkEvent, RunsHandlersInSubscriptionOrderWithTheArgument) {
   EXPECT_EQ(event.SubscriberCount(), 2);
 }
 
-TEST(SdkEvent, UnsubscribedHandlerIsNotCalledAndUnknownIdsAreIgnored) {
-  SdkEvent<> event;
+TEST(CallbackList, UnsubscribedHandlerIsNotCalledAndUnknownIdsAreIgnored) {
+  CallbackList<> event;
   int a = 0, b = 0;
-  const SubscriptionId first = event.Subscribe([&] { ++a; });
+  const CallbackId first = event.Subscribe([&] { ++a; });
   event.Subscribe([&] { ++b; });
   event.Unsubscribe(first);
   event.Unsubscribe(first);
@@ -34,10 +35,10 @@ TEST(SdkEvent, UnsubscribedHandlerIsNotCalledAndUnknownIdsAreIgnored) {
 
 // A listener that lets go of the callbacks while one is being raised (an ad manager disabled
 // by a handler, say) must not be called afterwards, nor break the raise.
-TEST(SdkEvent, HandlersMayUnsubscribeThemselvesAndOthersDuringARaise) {
-  SdkEvent<> event;
+TEST(CallbackList, HandlersMayUnsubscribeThemselvesAndOthersDuringARaise) {
+  CallbackList<> event;
   std::vector<std::string> calls;
-  SubscriptionId self = 0, later = 0;
+  CallbackId self = 0, later = 0;
   self = event.Subscribe([&] {
     calls.push_back("self");
     event.Unsubscribe(self);
@@ -53,8 +54,8 @@ TEST(SdkEvent, HandlersMayUnsubscribeThemselvesAndOthersDuringARaise) {
   EXPECT_EQ(event.SubscriberCount(), 1);
 }
 
-TEST(SdkEvent, HandlerSubscribedDuringARaiseWaitsForTheNextOne) {
-  SdkEvent<> event;
+TEST(CallbackList, HandlerSubscribedDuringARaiseWaitsForTheNextOne) {
+  CallbackList<> event;
   int added = 0;
   // Enough subscriptions from inside the handler to make any vector grow under it.
   event.Subscribe([&] {
@@ -66,5 +67,22 @@ TEST(SdkEvent, HandlerSubscribedDuringARaiseWaitsForTheNextOne) {
   EXPECT_EQ(added, 64);
 }
 
+TEST(CallbackList, AThrowingCallbackEndsTheRaiseAndLeavesTheListUsable) {
+  CallbackList<> list;
+  int after = 0;
+  CallbackId thrower = 0;
+  thrower = list.Subscribe([&] {
+    list.Unsubscribe(thrower);
+    throw std::runtime_error("boom");
+  });
+  list.Subscribe([&] { ++after; });
+  EXPECT_THROW(list.Raise(), std::runtime_error);
+  EXPECT_EQ(after, 0);
+  // The thrower went during the failed raise; the next raise reaches the rest.
+  list.Raise();
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(list.SubscriberCount(), 1);
+}
+
 }  // namespace
-}  // namespace sdk
+}  // namespace engine

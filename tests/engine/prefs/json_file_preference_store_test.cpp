@@ -20,8 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "platform/storage/user_paths.h"
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 namespace engine {
 namespace {

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/type_builder.h"
+#include "engine/content/type_registry.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/routines/routine.h"
+#include "engine/time/time.h"
 
 namespace engine::routine_test {
 
@@ -44,15 +47,7 @@ class TestHost : public Component {
 // A component type the registry does not know.
 class UnregisteredHost : public Component {};
 
-inline TypeRegistry TestTypes() {
-  TypeRegistry types;
-  types.Add<TestHost>("TestHost", "Tests")
-      .Method("Ping", &TestHost::Ping)
-      .Method("Pong", &TestHost::Pong)
-      .Method("Fail", &TestHost::Fail)
-      .Method("Say", &TestHost::Say);
-  return types;
-}
+TypeRegistry TestTypes();
 
 struct RoutineTestWorld {
   RoutineTestWorld() { world.Log().AddSink(log); }
@@ -70,24 +65,9 @@ enum class Wait { Frame, GameSeconds, RealSeconds };
 
 // Records the frame of each step into `frames`; `waits` waits of the given kind lie between
 // the steps.
-inline Routine Stepper(World& world, std::vector<uint64_t>& frames, Wait wait, float seconds, int waits) {
-  for (int i = 0;; ++i) {
-    frames.push_back(world.Time().FrameCount());
-    if (i == waits) break;
-    switch (wait) {
-      case Wait::Frame: co_await WaitFrame(); break;
-      case Wait::GameSeconds: co_await WaitSeconds(seconds); break;
-      case Wait::RealSeconds: co_await WaitRealSeconds(seconds); break;
-    }
-  }
-}
+Routine Stepper(World& world, std::vector<uint64_t>& frames, Wait wait, float seconds, int waits);
 
 // Records one frame per step for as long as it runs.
-inline Routine Forever(World& world, std::vector<uint64_t>& frames) {
-  for (;;) {
-    frames.push_back(world.Time().FrameCount());
-    co_await WaitFrame();
-  }
-}
+Routine Forever(World& world, std::vector<uint64_t>& frames);
 
 }  // namespace engine::routine_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/disk_files.h"
+#include "tests/support/disk_files.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/routines/routine_test_world.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
+#include "tests/support/routine_test_world.h"
 
 namespace engine::routine_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/headless/all_types.h"
+#include "app/startup/all_types.h"
 
 #include "engine/content/type_registry.h"
 #include "engine/engine_types.h"

@@ -2,11 +2,8 @@
 // a temporary content pack written from inline JSON.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -14,10 +11,12 @@
 #include "engine/content/event.h"
 #include "engine/content/layer_mask.h"
 #include "engine/content/template_ref.h"
-#include "engine/content/type_builder.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/math/math.h"
 
 namespace content_test {
 
@@ -27,7 +26,7 @@ using namespace engine;
 struct CallLog {
   std::vector<std::string> calls;
 };
-inline std::vector<std::string>& Calls(World& world) { return world.PerWorld<CallLog>().calls; }
+std::vector<std::string>& Calls(World& world);
 
 enum class Mode { Walk, Run, Fly };
 
@@ -138,81 +137,18 @@ class Mover : public Component {
   void Hit() { Calls(World()).push_back(Object().Name() + ".Hit"); }
 };
 
-inline void RegisterTestTypes(TypeRegistry& types) {
-  types.Enum<Mode>("Mode", {{"Walk", Mode::Walk}, {"Run", Mode::Run}, {"Fly", Mode::Fly}});
-  types.Add<RefBase>("RefBase", "Test").Field("UseReference", &RefBase::UseReference, "use the variable");
-  types.Add<IntRef>("IntRef", "Test")
-      .Base<RefBase>()
-      .Field("Constant", &IntRef::Constant, "own value")
-      .Field("Variable", &IntRef::Variable, "shared value");
-  types.Add<IntVar>("IntVar", "Test").Field("_value", &IntVar::_value, "initial value").Method("Add", &IntVar::Add);
-  types.Add<ACommand>("ACommand", "Test").Method("Execute", &ACommand::Execute);
-  types.Add<CountCommand>("CountCommand", "Test")
-      .Base<ACommand>()
-      .Field("_target", &CountCommand::_target, "a variable")
-      .Field("_next", &CountCommand::_next, "the next command");
-  types.Add<TreeRecord>("TreeRecord", "Test")
-      .Field("value", &TreeRecord::value, "value")
-      .Field("children", &TreeRecord::children, "children");
-  types.Add<TreeAsset>("TreeAsset", "Test").Field("_tree", &TreeAsset::_tree, "tree");
-  types.Add<ObjectHolder>("ObjectHolder", "Test").Field("_object", &ObjectHolder::_object, "an object");
-  types.Add<Label>("Label", "Test")
-      .Field("_text", &Label::_text, "shown text")
-      .Method("SetText", &Label::SetText)
-      .Method("Show", &Label::Show)
-      .Method("SetScore", &Label::SetScore);
-  types.Add<FancyLabel>("FancyLabel", "Test").Base<Label>().Field("_glow", &FancyLabel::_glow, "glow");
-  types.Add<Mover>("Mover", "Test")
-      .Field("_speed", &Mover::_speed, "speed")
-      .Field("_steps", &Mover::_steps, "steps")
-      .Field("_loop", &Mover::_loop, "loop")
-      .Field("_title", &Mover::_title, "title")
-      .Field("_size", &Mover::_size, "size")
-      .Field("_offset", &Mover::_offset, "offset")
-      .Field("_weights", &Mover::_weights, "weights")
-      .Field("_turn", &Mover::_turn, "turn")
-      .Field("_tint", &Mover::_tint, "tint")
-      .Field("_curve", &Mover::_curve, "curve")
-      .Field("_mask", &Mover::_mask, "mask")
-      .Field("_mode", &Mover::_mode, "mode")
-      .Field("_lines", &Mover::_lines, "lines")
-      .Field("_flags", &Mover::_flags, "flags")
-      .Field("_refs", &Mover::_refs, "refs")
-      .Field("_lives", &Mover::_lives, "lives")
-      .Field("_level", &Mover::_level, "level")
-      .Field("_command", &Mover::_command, "command")
-      .Field("_commands", &Mover::_commands, "commands")
-      .Field("_target", &Mover::_target, "target")
-      .Field("_label", &Mover::_label, "label")
-      .Field("_any", &Mover::_any, "any component")
-      .Field("_labels", &Mover::_labels, "labels")
-      .Field("_spawn", &Mover::_spawn, "spawned template")
-      .Field("_onHit", &Mover::_onHit, "hit")
-      .Field("_onScore", &Mover::_onScore, "score")
-      .Field("_onName", &Mover::_onName, "name")
-      .Method("Hit", &Mover::Hit);
-}
+void RegisterTestTypes(TypeRegistry& types);
 
 // A content directory of its own below the system's temporary directory, removed afterwards.
 class TempPack {
  public:
-  TempPack() {
-    static std::atomic<int> next{0};
-    dir_ = std::filesystem::temp_directory_path() /
-           ("hop_content_" + std::to_string(::getpid()) + "_" + std::to_string(next++));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~TempPack() { std::filesystem::remove_all(dir_); }
+  TempPack();
+  ~TempPack();
   TempPack(const TempPack&) = delete;
   TempPack& operator=(const TempPack&) = delete;
 
   // Writes `text` as the file at `relative` ("templates/racer.json").
-  void Write(const std::string& relative, const std::string& text) const {
-    const auto path = dir_ / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
+  void Write(const std::string& relative, const std::string& text) const;
   const std::filesystem::path& Dir() const { return dir_; }
 
  private:
