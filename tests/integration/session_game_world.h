@@ -54,6 +54,7 @@
 #include "sdk/ads/simulated_ad_mediation.h"
 #include "sdk/geo/flag_atlas.h"
 #include "sdk/geo/locale_geo_location.h"
+#include "sdk/sdk_types.h"
 #include "sdk/social/local_social_sdk.h"
 #include "sdk/social/memory_event_sink.h"
 
@@ -104,6 +105,7 @@ struct OpponentClockStandIn : engine::Component {
 inline engine::TypeRegistry SessionGameTypes() {
   engine::TypeRegistry types;
   engine::RegisterEngineTypes(types);
+  sdk::RegisterSdkTypes(types);
   RegisterGameTypes(types);
   types.Add<FinishLineStandIn>("FinishLineStandIn", "Tests")
       .Field("_handler", &FinishLineStandIn::_handler, "the round handler's reference")
@@ -137,8 +139,9 @@ class ListRuns {
 
 class SessionGame {
  public:
-  // `maxPlayers` replaces the racers per session before anything reads it.
-  explicit SessionGame(int maxPlayers = 4) {
+  // `maxPlayers` replaces the racers per session before anything reads it; `pack` is a
+  // fixture pack with the same assets (tests/fixtures/screens_game adds the screens).
+  explicit SessionGame(int maxPlayers = 4, std::string_view pack = "session_game") {
     world.Log().AddSink(log);
     GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
     outside.social = &social;
@@ -146,10 +149,10 @@ class SessionGame {
     outside.adMediation = &adMediation;
     outside.geoLocation = &geo;
     outside.flags = &atlas;
-    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / "session_game");
+    auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), FixturesDirectory() / pack);
     library = content.get();
     world.SetContent(std::move(content));
-    if (!library->LoadManifest()) throw std::runtime_error("session_game has no manifest");
+    if (!library->LoadManifest()) throw std::runtime_error(std::string(pack) + " has no manifest");
     Int("variables/max_players").SetValue(maxPlayers);
   }
   ~SessionGame() { ExpectNoErrors(); }
