@@ -67,7 +67,28 @@
 #include "game/players/jumping/player_identity.h"
 #include "game/pooling/object_pool.h"
 #include "game/pooling/poolable_object.h"
+#include "game/screens/localized_text.h"
+#include "game/screens/main/change_language_button.h"
+#include "game/screens/main/interstital_runner.h"
+#include "game/screens/main/no_ads_button.h"
+#include "game/screens/main/play_sound_on_button.h"
+#include "game/screens/main/screen_hider.h"
+#include "game/screens/main/ui_bool_switcher_button.h"
 #include "game/screens/random_color.h"
+#include "game/screens/result/completed_round_header.h"
+#include "game/screens/result/completed_rounds_bar.h"
+#include "game/screens/result/result_next_action_button.h"
+#include "game/screens/result/result_screen_sound.h"
+#include "game/screens/result/results_list.h"
+#include "game/screens/result/results_list_container.h"
+#include "game/screens/revive/reborn_for_ad_slider.h"
+#include "game/screens/revive/restart_for_ad_button.h"
+#include "game/screens/revive/ui_skip_reborn_button.h"
+#include "game/screens/round/anim_music_linker.h"
+#include "game/screens/round/debug_round_start_counter.h"
+#include "game/screens/round/level_round_panel.h"
+#include "game/screens/round/progress_bar.h"
+#include "game/screens/round/round_starter.h"
 #include "game/services/frame_rate_service.h"
 #include "game/services/player_data_service.h"
 #include "game/services/player_location_service.h"
@@ -299,4 +320,27 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   Karvenn::UI::UICore::Helpers::UICanvasRaycasterEntry::Register(types);
   Karvenn::UI::UICore::Helpers::UIComponentDisabler::Register(types);
   Karvenn::UI::UICore::Helpers::UITovanDisabler::Register(types);
+
+  // Game screens: main and loading, round, revive, result.
+  UILogic::LocalizedText::Register(types);
+  UILogic::LoadingScreen::ScreenHider::Register(types);
+  UILogic::MainScreen::ChangeLanguageButton::Register(types);
+  UILogic::MainScreen::InterstitalRunner::Register(types);
+  UILogic::MainScreen::NoAdsButton::Register(types);
+  UILogic::MainScreen::UIBoolSwitcherButton::Register(types);
+  UILogic::PlaySoundOnButton::Register(types);
+  UILogic::OnRoundScreen::LevelRoundPanel::Register(types);
+  UILogic::OnRoundScreen::RoundStarter::Register(types);
+  UILogic::OnRoundScreen::DebugRoundStartCounter::Register(types);
+  UILogic::OnRoundScreen::AnimMusicLinker::Register(types);
+  ProgressBar::Register(types);
+  UILogic::RebornForAdScreen::RebornForAdSlider::Register(types);
+  UILogic::RebornForAdScreen::RestartForAdButton::Register(types);
+  UILogic::RebornForAdScreen::UISkipRebornButton::Register(types);
+  UILogic::ResultScreen::CompletedRoundHeader::Register(types);
+  UILogic::ResultScreen::CompletedRoundsBar::Register(types);
+  UILogic::ResultScreen::ResultNextActionButton::Register(types);
+  UILogic::ResultScreen::ResultScreenSound::Register(types);
+  UILogic::ResultScreen::ResultsListContainer::Register(types);
+  UILogic::ResultScreen::ResultsList::Register(types);
 }

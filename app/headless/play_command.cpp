@@ -16,13 +16,15 @@
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/time/time.h"
-#include "game/audio/background_sound_controller.h"
+#include "engine/ui/canvas.h"
 #include "game/core/commands/command_list.h"
-#include "game/core/controllers/controllers_core.h"
 #include "game/core/variables/command_list_variable.h"
 #include "game/core/variables/int_variable.h"
 #include "game/services/preference_keys.h"
-#include "game/session/session_state_controller.h"
+#include "game/core/base_objects/base_object.h"
+#include "game/players/jumping/player_identity.h"
+#include "game/ui_core/ui_core.h"
+#include "game/ui_core/ui_screen.h"
 #include "platform/notify/notify_send.h"
 #include "platform/null/null_platform.h"
 #include "platform/storage/disk_file_system.h"
@@ -34,10 +36,8 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 // The scripted human taps a little slower than a hop lasts (0.35 s), as a steady player would.
 constexpr int kFramesPerTap = 24;
-// Game time the scripted human waits for the game scene and for the opponents of the lobby.
+// Game time the scripted human waits for a screen it can act on, or for a press to be answered.
 constexpr double kPatience = 10.0;
-// The round screen's start countdown: three ticks of a second.
-constexpr double kCountdown = 3.0;
 
 // Counts the errors the game logs, so a run that went wrong does not pass for a good one.
 class ErrorCounter final : public engine::LogSink {
@@ -48,34 +48,6 @@ class ErrorCounter final : public engine::LogSink {
   int errors = 0;
 };
 
-using GameLogic::Controllers::SessionStateController;
-
-template <class C>
-C* Controller(engine::World& world) {
-  auto* core = GameCore::Controllers::ControllersCore::Instance(world);
-  return core ? core->Controller<C>() : nullptr;
-}
-
-SessionStateController* Session(engine::World& world) { return Controller<SessionStateController>(world); }
-
-SessionStateController& LiveSession(engine::World& world) {
-  auto* session = Session(world);
-  if (!session) throw std::runtime_error("the game scene lost its SessionStateController");
-  return *session;
-}
-
-GameLogic::Controllers::BackgroundSoundController& Music(engine::World& world) {
-  auto* music = Controller<GameLogic::Controllers::BackgroundSoundController>(world);
-  if (!music) throw std::runtime_error("the game scene has no BackgroundSoundController");
-  return *music;
-}
-
-int IntValue(engine::ContentLibrary& library, std::string_view path) {
-  auto* variable = library.FindAsset<GameCore::Variables::IntVariable>(path);
-  if (!variable) throw std::runtime_error("the content has no " + std::string(path));
-  return variable->Value();
-}
-
 bool PrintProblems(const std::string& dir, const std::vector<engine::ContentError>& problems) {
   if (problems.empty()) return false;
   std::printf("play: the content in %s has problems:\n", dir.c_str());
@@ -83,90 +55,112 @@ bool PrintProblems(const std::string& dir, const std::vector<engine::ContentErro
   return true;
 }
 
-// The scripted human, with the round screen's part done by hand until that screen exists:
-// presses start, counts down once the lobby is full, lets the racers go, then taps until the
-// player is past the finish line.
+// The scripted human plays through the screens as a player would, with presses and releases
+// of the pointer: the main screen's start control, then (once the round screen's countdown
+// has let the racers go) taps until the player is past the finish line, and the result
+// screen's next button a moment after it shows.
 class ScriptedHuman {
  public:
-  ScriptedHuman(engine::World& world, engine::ContentLibrary& library, SessionNarrator& narrator)
-      : world_(world), library_(library), narrator_(narrator) {}
+  ScriptedHuman(engine::World& world, SessionNarrator& narrator) : world_(world), narrator_(narrator) {}
 
-  // One step before each frame; false when the session never came.
+  // One step before each frame; false when the game stopped answering.
   bool Step() {
-    switch (stage_) {
-      case Stage::WaitingForGame: return AwaitGame();
-      case Stage::InLobby: return AwaitOpponents();
-      case Stage::CountingDown: CountDown(); return true;
-      case Stage::Racing: Tap(); return true;
+    if (releaseAt_) {
+      world_.Input().QueuePointerRelease(*releaseAt_);
+      releaseAt_.reset();
+      return true;
     }
-    return true;
+    const std::string screen = CurrentScreen();
+    if (screen != screen_) {
+      screen_ = screen;
+      shownAt_ = world_.Time().GameTime();
+      pressed_ = false;
+      racing_ = false;
+    }
+    if (screen == "Main") return PressOnce("Main/StartButton", kReadingTime);
+    if (screen == "Result") return PressOnce("Result/NextButton", kReadingTime);
+    if (screen == "Round") {
+      Race();
+      return true;
+    }
+    // Loading, or the revive offer, which this player lets run out.
+    return TimeLeft("the game shows no screen the player can act on");
   }
 
  private:
-  enum class Stage { WaitingForGame, InLobby, CountingDown, Racing };
+  // Game time the player looks at a screen before pressing its button.
+  static constexpr double kReadingTime = 1.0;
 
-  bool AwaitGame() {
-    // A frame after the core appears its Start has prepared the session: then start is pressed.
-    if (!Session(world_)) return TimeLeft("the game scene never started a session");
-    if (!sawSession_) {
-      sawSession_ = true;
-      return true;
-    }
-    // What the main screen's start control runs.
-    auto* nextState = library_.FindAsset<GameCore::Variables::CommandListVariable>("commands/next_state");
-    if (!nextState || !nextState->Value()) throw std::runtime_error("the content has no commands/next_state list");
-    nextState->Value()->Execute();
-    const int racers = IntValue(library_, "variables/max_players");
-    SessionNarrator::Say(world_, "session started: level " + std::to_string(IntValue(library_, "variables/current_level")) +
-                                     ", round " + std::to_string(IntValue(library_, "variables/current_round") + 1) +
-                                     " of " + std::to_string(racers - 1) + ", " + std::to_string(racers) + " racers");
-    stage_ = Stage::InLobby;
-    waitedSince_ = world_.Time().GameTime();
-    return true;
+  std::string CurrentScreen() const {
+    UIC::UICore* core = narrator_.Screens();
+    UIC::UIScreen* top = core ? core->CurrentScreen() : nullptr;
+    return top ? top->Object().Name() : "";
   }
 
-  bool AwaitOpponents() {
-    if (narrator_.ListedRacers() < IntValue(library_, "variables/max_players"))
-      return TimeLeft("the opponents never all arrived");
-    // The round screen's countdown: the lobby music stops and the countdown's sound plays.
-    Music(world_).StopSound();
-    Music(world_).PlayCounter();
-    SessionNarrator::Say(world_, "the lobby is full: countdown");
-    stage_ = Stage::CountingDown;
-    waitedSince_ = world_.Time().GameTime();
-    return true;
-  }
-
-  void CountDown() {
-    if (world_.Time().GameTime() - waitedSince_ < kCountdown) return;
-    // What the round screen does once its countdown is over.
-    Music(world_).PlayRace();
-    LiveSession(world_).SetMovement(true);
-    char text[80];
-    std::snprintf(text, sizeof text, "round on: every racer may move; the player taps every %.2f s", kFramesPerTap * kStep);
+  // Presses the control at `path` below the canvas once the screen has been read.
+  bool PressOnce(std::string_view path, double after) {
+    if (pressed_ || world_.Time().GameTime() - shownAt_ < after) return TimeLeft("a pressed button did nothing");
+    engine::SceneObject& control = Find(path);
+    const engine::Vec3 centre = control.GetTransform().Position();
+    const engine::Canvas* canvas = narrator_.Screens()->Object().GetComponent<engine::Canvas>();
+    if (!canvas) throw std::runtime_error("the screen core is on no canvas");
+    const engine::Vec2 at = canvas->CanvasToScreen({centre.x, centre.y});
+    world_.Input().QueuePointerPress(at);
+    releaseAt_ = at;
+    pressed_ = true;
+    shownAt_ = world_.Time().GameTime();
+    char text[120];
+    std::snprintf(text, sizeof text, "the player presses %s at (%.0f, %.0f)", std::string(path).c_str(), at.x, at.y);
     SessionNarrator::Say(world_, text);
-    stage_ = Stage::Racing;
+    return true;
   }
 
-  void Tap() {
-    if (narrator_.PlayerPastFinish()) return;
-    if (frame_ % kFramesPerTap == 0) world_.Input().QueuePointerPress({100.0f, 100.0f});
-    if (frame_ % kFramesPerTap == 1) world_.Input().QueuePointerRelease({100.0f, 100.0f});
+  engine::SceneObject& Find(std::string_view path) const {
+    UIC::UICore* core = narrator_.Screens();
+    engine::SceneObject* at = core ? &core->Object() : nullptr;
+    for (size_t start = 0; at && start <= path.size();) {
+      const size_t end = std::min(path.find('/', start), path.size());
+      engine::SceneObject* next = nullptr;
+      for (engine::Transform* child : at->GetTransform().Children())
+        if (child->Object().Name() == path.substr(start, end - start)) next = &child->Object();
+      at = next;
+      start = end + 1;
+    }
+    if (!at) throw std::runtime_error("the screens have no " + std::string(path));
+    return *at;
+  }
+
+  void Race() {
+    GameCore::BaseObjects::BaseObject* player = narrator_.Player();
+    auto* identity = player ? player->Component<GameLogic::Components::PlayerIdentity>() : nullptr;
+    if (!identity || !identity->CanMove().Value() || narrator_.PlayerPastFinish()) return;
+    if (!racing_) {
+      racing_ = true;
+      char text[96];
+      std::snprintf(text, sizeof text, "round on: every racer may move; the player taps every %.2f s", kFramesPerTap * kStep);
+      SessionNarrator::Say(world_, text);
+    }
+    // A tap where no control is: the game's own tap listener takes it.
+    if (frame_ % kFramesPerTap == 0) {
+      world_.Input().QueuePointerPress({540.0f, 1500.0f});
+      releaseAt_ = engine::Vec2{540.0f, 1500.0f};
+    }
     ++frame_;
   }
 
   bool TimeLeft(const char* failure) {
-    if (world_.Time().GameTime() - waitedSince_ < kPatience) return true;
+    if (world_.Time().GameTime() - shownAt_ < kPatience) return true;
     std::printf("play: %s\n", failure);
     return false;
   }
 
   engine::World& world_;
-  engine::ContentLibrary& library_;
   SessionNarrator& narrator_;
-  Stage stage_ = Stage::WaitingForGame;
-  bool sawSession_ = false;
-  double waitedSince_ = 0.0;
+  std::string screen_;
+  double shownAt_ = 0.0;
+  bool pressed_ = false;
+  bool racing_ = false;
+  std::optional<engine::Vec2> releaseAt_;
   int frame_ = 0;
 };
 
@@ -208,7 +202,7 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
 
   SessionNarrator narrator(world, library, platform.Audio(), game.AdMediation());
   narrator.Attach();
-  ScriptedHuman human(world, library, narrator);
+  ScriptedHuman human(world, narrator);
   const int frames = static_cast<int>(std::ceil(options.seconds / kStep));
   bool reached = true;
   try {

@@ -15,7 +15,11 @@
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/player_identity.h"
 #include "game/session/session_players_variable.h"
+#include "engine/ui/text_element.h"
+#include "engine/ui/text_label.h"
 #include "game/track/chunks/chunk_spawner.h"
+#include "game/ui_core/ui_core.h"
+#include "game/ui_core/ui_screen.h"
 #include "platform/null/null_audio_output.h"
 #include "sdk/ads/simulated_ad_mediation.h"
 
@@ -85,6 +89,32 @@ void SessionNarrator::TellScene() {
   pastFinish_ = false;
   Say(world_, "scene " + std::to_string(world_.Scenes().ActiveSceneIndex()) + " \"" +
                   world_.Scenes().ActiveScene().Name() + "\" loaded");
+  FollowScreens();
+}
+
+void SessionNarrator::FollowScreens() {
+  screens_ = {};
+  for (engine::Component* component : world_.AllComponents())
+    if (auto* core = dynamic_cast<UIC::UICore*>(component); core && !core->IsDestroyed()) screens_ = *core;
+  // The core goes with its scene, and its listeners with it.
+  if (UIC::UICore* core = screens_.Lock()) core->OnShowScreen().AddListener([this](int id) { TellScreen(id); });
+}
+
+void SessionNarrator::TellScreen(int id) {
+  UIC::UICore* core = screens_.Lock();
+  UIC::UIScreen* screen = core ? core->CurrentScreen() : nullptr;
+  if (!screen) return;
+  std::vector<engine::TextElement*> texts;
+  screen->Object().GetComponentsInChildren(texts);
+  std::vector<engine::TextLabel*> labels;
+  screen->Object().GetComponentsInChildren(labels);
+  std::string shown;
+  const auto add = [&](const std::string& text) {
+    if (!text.empty()) shown += (shown.empty() ? ": \"" : ", \"") + text + "\"";
+  };
+  for (const engine::TextElement* text : texts) add(text->Text());
+  for (const engine::TextLabel* label : labels) add(label->Text());
+  Say(world_, "screen " + std::to_string(id) + " \"" + screen->Object().Name() + "\" shown" + shown);
 }
 
 int SessionNarrator::ListedRacers() const { return racers_ ? static_cast<int>(racers_->Objects().size()) : 0; }

@@ -1,11 +1,13 @@
 // Tells a headless session as it happens: each scene load, each racer as it joins (with its
 // name and country), the lines of the player and the opponents at a steady interval, the
-// player reaching the finish, every change in what the sound output plays, and the ads on
-// screen.
+// player reaching the finish, every change in what the sound output plays, the ads on
+// screen, and each screen the game shows with the texts on it.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "engine/core/handle.h"
 
 namespace engine {
 class AudioClip;
@@ -17,6 +19,9 @@ class NullAudioOutput;
 }
 namespace sdk {
 class SimulatedAdMediation;
+}
+namespace UIC {
+class UICore;
 }
 namespace GameCore::BaseObjects {
 class BaseObject;
@@ -45,6 +50,8 @@ class SessionNarrator {
   GameCore::BaseObjects::BaseObject* Player() const;
   // How many racers are listed.
   int ListedRacers() const;
+  // The game scene's screen core, or nullptr before the game scene is there.
+  UIC::UICore* Screens() const { return screens_.Lock(); }
   // Whether the player's racer has reached the finish chunk of the current track.
   bool PlayerPastFinish() const { return pastFinish_; }
 
@@ -57,6 +64,9 @@ class SessionNarrator {
   void TellFinish();
   void TellSounds();
   void TellAds();
+  // Listens to the screen core of a scene just loaded.
+  void FollowScreens();
+  void TellScreen(int id);
 
   struct Playing {
     const engine::AudioClip* clip;
@@ -74,6 +84,7 @@ class SessionNarrator {
   GameCore::Variables::IntVariable* playerId_;
   GameLogic::Data::SessionPlayersVariable* table_;
   bool loadPending_ = false;
+  engine::Handle<UIC::UICore> screens_;
   std::vector<int> toldRacers_;
   std::string playerCountry_;
   double nextLineReport_ = 0.0;

@@ -69,9 +69,11 @@ TEST_F(PlayCommand, ShippedPackValidatesClean) {
 TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
   ASSERT_EQ(Play(ShippedContent(), 5.0), 0) << output;
   for (const char* told : {"The window front end is not built yet", "scene 0 \"boot\" loaded", "scene 1 \"game\" loaded",
-                           "session started: level 0, round 1 of 4, 5 racers", "racer 0 \"player\"",
+                           "screen 0 \"Main\" shown: \"Hop Race\", \"Language\", \"Music\", \"Sound\", \"No ads\", \"Tap to start\"",
+                           "the player presses Main/StartButton at (540, 1520)",
+                           "screen 1 \"Round\" shown: \"Level 1\", \"Round 1\", \"3\"", "racer 0 \"player\"",
                            "the player's country: DE",
-                           "sound: sounds/lobby.ogg (loop)", "the lobby is full: countdown", "round on",
+                           "sound: sounds/lobby.ogg (loop)", "sound: sounds/count_three.ogg", "round on",
                            "analytics: StartLevel", "the player's level in the preference store: 0",
                            "language: English", "analytics: ads_banner_get", "analytics: ads_inter_loaded",
                            "ad: a 320x50 banner shows at the bottom of the screen",

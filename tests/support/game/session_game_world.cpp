@@ -1,5 +1,7 @@
 #include "tests/support/game/session_game_world.h"
 
+#include "sdk/sdk_types.h"
+
 #include "engine/content/type_builder.h"
 #include "engine/engine_types.h"
 #include "engine/log/log.h"
@@ -37,6 +39,7 @@ void OpponentClockStandIn::Update() {
 engine::TypeRegistry SessionGameTypes() {
   engine::TypeRegistry types;
   engine::RegisterEngineTypes(types);
+  sdk::RegisterSdkTypes(types);
   RegisterGameTypes(types);
   types.Add<FinishLineStandIn>("FinishLineStandIn", "Tests")
       .Field("_handler", &FinishLineStandIn::_handler, "the round handler's reference")
@@ -46,7 +49,7 @@ engine::TypeRegistry SessionGameTypes() {
   return types;
 }
 
-SessionGame::SessionGame(int maxPlayers) {
+SessionGame::SessionGame(int maxPlayers, std::string_view pack) {
   world.Log().AddSink(log);
   GameLogic::OutsideServices& outside = GameLogic::OutsideServices::Of(world);
   outside.social = &social;
@@ -54,10 +57,10 @@ SessionGame::SessionGame(int maxPlayers) {
   outside.adMediation = &adMediation;
   outside.geoLocation = &geo;
   outside.flags = &atlas;
-  auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), hop_test::FixturesDirectory() / "session_game");
+  auto content = std::make_unique<engine::ContentLibrary>(world, types, hop_test::DiskFiles(), hop_test::FixturesDirectory() / pack);
   library = content.get();
   world.SetContent(std::move(content));
-  if (!library->LoadManifest()) throw std::runtime_error("session_game has no manifest");
+  if (!library->LoadManifest()) throw std::runtime_error(std::string(pack) + " has no manifest");
   Int("variables/max_players").SetValue(maxPlayers);
 }
 

@@ -55,6 +55,7 @@
 #include "sdk/ads/simulated_ad_mediation.h"
 #include "sdk/geo/flag_atlas.h"
 #include "sdk/geo/locale_geo_location.h"
+#include "sdk/sdk_types.h"
 #include "sdk/social/local_social_sdk.h"
 #include "sdk/social/memory_event_sink.h"
 #include "tests/support/fixtures.h"
@@ -102,8 +103,9 @@ class ListRuns {
 
 class SessionGame {
  public:
-  // `maxPlayers` replaces the racers per session before anything reads it.
-  explicit SessionGame(int maxPlayers = 4);
+  // `maxPlayers` replaces the racers per session before anything reads it; `pack` is a
+  // fixture pack with the same assets (tests/fixtures/screens_game adds the screens).
+  explicit SessionGame(int maxPlayers = 4, std::string_view pack = "session_game");
   ~SessionGame() { ExpectNoErrors(); }
 
   // Builds the boot scene and runs until the game scene has started its session.
