@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/all_types.h"
+#include "app/startup/all_types.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/type_registry.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "tests/engine/render/temp_content.h"
+#include "tests/support/temp_content.h"
 
 namespace engine::render_test {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "game/analytics_ads/ad_manager.h"
 #include "game/analytics_ads/vantor_ads_data.h"

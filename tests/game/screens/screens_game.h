@@ -19,7 +19,7 @@
 #include "game/analytics_ads/outside_services.h"
 #include "game/ui_core/ui_core.h"
 #include "game/ui_core/ui_screen.h"
-#include "integration/session_game_world.h"
+#include "tests/support/game/session_game_world.h"
 #include "sdk/localization/language_source.h"
 #include "sdk/localization/localization.h"
 
