@@ -47,7 +47,7 @@ int Run(int argc, char** argv) {
   if (command == "validate") {
     engine::TypeRegistry types;
     RegisterAllTypes(types);
-    return RunValidate(types, argc - 1, argv + 1);
+    return RunValidate(types, argc - 1, argv + 1, CheckFlagAtlas);
   }
   return Usage();
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -71,6 +72,87 @@ void CheckCommentHeader(Bytes bytes) {
     throw AudioClipError("the Vorbis comment header declares more bytes than it holds");
 }
 
+// Vorbis packets are read least significant bit first.
+class BitReader {
+ public:
+  explicit BitReader(const std::vector<uint8_t>& p) : p_(p) {}
+  // False once the packet is used up.
+  bool Read(int count, uint32_t& out) {
+    out = 0;
+    for (int i = 0; i < count; ++i, ++at_) {
+      if (at_ / 8 >= p_.size()) return false;
+      out |= uint32_t{(p_[at_ / 8] >> (at_ % 8)) & 1u} << i;
+    }
+    return true;
+  }
+
+ private:
+  const std::vector<uint8_t>& p_;
+  size_t at_ = 0;
+};
+
+int BitsFor(uint32_t n) {
+  int bits = 0;
+  for (; n; n >>= 1) ++bits;
+  return bits;
+}
+
+// The decoder's count of lookup-1 values, in doubles, so a hostile size is caught here rather
+// than overflowing its conversions to int; nullopt when they would overflow.
+std::optional<uint64_t> LookupOneValues(uint32_t entries, uint32_t dimensions) {
+  if (dimensions == 0) return entries == 0 ? std::optional<uint64_t>(0) : std::nullopt;
+  double r = std::floor(std::exp(std::log(static_cast<double>(entries)) / dimensions));
+  if (std::pow(r + 1.0, dimensions) > static_cast<double>(INT_MAX)) return std::nullopt;
+  if (std::floor(std::pow(r + 1.0, dimensions)) <= entries) r += 1.0;
+  return static_cast<uint64_t>(r);
+}
+
+// False when a codebook of the setup header (the third packet) has a lookup table the decoder
+// would size with overflowing arithmetic. Other faults stay the decoder's to report.
+bool CodebookSizesFit(const std::vector<uint8_t>& p) {
+  const std::string_view signature = "vorbis";
+  if (p.size() < 7 || p[0] != 5 || !std::equal(signature.begin(), signature.end(), p.begin() + 1)) return true;
+  BitReader in(p);
+  uint32_t skip = 0, count = 0;
+  for (int i = 0; i < 7; ++i) in.Read(8, skip);
+  if (!in.Read(8, count)) return true;
+  for (uint32_t book = 0; book <= count; ++book) {
+    uint32_t sync = 0, dimensions = 0, entries = 0, ordered = 0, sparse = 0, lookup = 0;
+    if (!in.Read(24, sync) || sync != 0x564342 || !in.Read(16, dimensions) || !in.Read(24, entries) ||
+        !in.Read(1, ordered))
+      return true;
+    if (ordered) {
+      uint32_t length = 0, n = 0;
+      if (!in.Read(5, length)) return true;
+      for (uint32_t entry = 0; entry < entries; entry += n)
+        if (!in.Read(BitsFor(entries - entry), n) || n == 0 || n > entries - entry) return true;
+    } else {
+      if (!in.Read(1, sparse)) return true;
+      for (uint32_t entry = 0; entry < entries; ++entry) {
+        uint32_t present = 1, length = 0;
+        if ((sparse && !in.Read(1, present)) || (present && !in.Read(5, length))) return true;
+      }
+    }
+    if (!in.Read(4, lookup)) return true;
+    if (lookup == 0) continue;
+    if (lookup > 2) return true;
+    const std::optional<uint64_t> values =
+        lookup == 1 ? LookupOneValues(entries, dimensions) : std::optional<uint64_t>(uint64_t{entries} * dimensions);
+    if (!values || *values > static_cast<uint64_t>(INT_MAX)) return false;
+    uint32_t minimum = 0, delta = 0, valueBits = 0, sequence = 0;
+    if (!in.Read(32, minimum) || !in.Read(32, delta) || !in.Read(4, valueBits) || !in.Read(1, sequence)) return true;
+    for (uint64_t v = 0; v < *values; ++v)
+      if (!in.Read(static_cast<int>(valueBits) + 1, skip)) return true;
+  }
+  return true;
+}
+
+void CheckSetupHeader(Bytes bytes) {
+  const auto packet = OggPacket(bytes, 2);
+  if (packet && !CodebookSizesFit(*packet))
+    throw AudioClipError("a codebook of the Vorbis setup header declares a lookup table too large to size");
+}
+
 std::string OpenFailure(int error) {
   switch (error) {
     case VORBIS_feature_not_supported: return "the stream uses Vorbis floor type 0, which is not supported";
@@ -95,6 +177,7 @@ std::unique_ptr<AudioClip> DecodeOggVorbis(std::string name, std::span<const std
   if (bytes.size() > static_cast<size_t>(INT_MAX))
     throw AudioClipError("the file has " + std::to_string(bytes.size()) + " bytes, more than the decoder reads");
   CheckCommentHeader(bytes);
+  CheckSetupHeader(bytes);
   // The decoder takes all its memory from this arena, grown while it asks for more: sizes read
   // from a corrupt header cannot reach the allocator or the stack, and a failed open leaks nothing.
   std::vector<char> arena(kFirstArena);

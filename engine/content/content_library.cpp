@@ -286,6 +286,7 @@ void ContentLibrary::CheckManifest(ContentFile& file) {
     ctx.Error("expected the list of scene paths in build order, got " + DescribeJson(scenes));
     return;
   }
+  if (scenes.empty()) ctx.Error("the manifest lists no scenes; the game starts with the first one");
   std::vector<std::string> paths;
   std::unordered_map<std::string, std::string> names;
   for (size_t i = 0; i < scenes.size(); ++i) {
@@ -516,6 +517,20 @@ std::vector<ContentError> ContentLibrary::ValidatePack() {
   }
   if (!files_.count(kManifest) || files_.at(kManifest)->kind == FileKind::Missing)
     out.push_back({std::string(kManifest) + ".json", "/", "the content directory has no manifest"});
+  // What play would refuse only once an asset is loaded: every asset that checked clean is
+  // loaded here, as play would, and its type's checks run on it.
+  std::vector<ContentError> refused;
+  for (const auto& [path, file] : files_) {
+    if (file->kind != FileKind::Asset || file->status != FileStatus::Ok || !file->assetType) continue;
+    Asset* asset = FindAsset(path);
+    if (!asset) continue;
+    for (const TypeInfo* t = file->assetType; t; t = t->base) {
+      if (!t->check) continue;
+      const auto [field, reason] = t->check(t->fromTrackable(*asset));
+      if (!reason.empty()) refused.push_back({file->fileName, "/fields/" + field, reason});
+    }
+  }
+  out.insert(out.end(), refused.begin(), refused.end());
   for (const auto& [path, file] : files_)
     if (file->kind != FileKind::Missing) out.insert(out.end(), file->errors.begin(), file->errors.end());
   out.insert(out.end(), caseClashes.begin(), caseClashes.end());

@@ -39,6 +39,9 @@ struct FieldInfo {
   std::function<void*(void* object)> member;
   // Set for fields with a range: why a value read from content is refused, empty when it fits.
   std::function<std::string(const void* value)> check;
+  // The range itself, for the type report; meaningful when `check` is set.
+  double min = 0.0;
+  double max = 0.0;
 };
 
 }  // namespace engine

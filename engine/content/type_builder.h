@@ -65,6 +65,8 @@ class TypeBuilder {
     requires std::is_arithmetic_v<M>
   TypeBuilder& Field(std::string name, M C::*member, std::string help, M min, M max) {
     Field(std::move(name), member, std::move(help));
+    info_.fields.back().min = static_cast<double>(min);
+    info_.fields.back().max = static_cast<double>(max);
     info_.fields.back().check = [min, max](const void* value) -> std::string {
       const M v = *static_cast<const M*>(value);
       if (v >= min && v <= max) return {};
@@ -84,6 +86,15 @@ class TypeBuilder {
       throw std::logic_error(info_.name + ": its description must be a record type added before it");
     info_.description = record;
     info_.build = [make](const void* d) -> std::unique_ptr<Asset> { return make(*static_cast<const R*>(d)); };
+    return *this;
+  }
+
+  // A check of a loaded data asset that looks past single fields (a list that must not be
+  // empty, a reference that must be set): `check` returns the field at fault and why, or an
+  // empty reason. Validation of a pack runs it, so a pack that validates also starts.
+  TypeBuilder& Check(std::pair<std::string, std::string> (*check)(const T&)) {
+    static_assert(std::is_base_of_v<Asset, T>, "checks run on loaded data assets");
+    info_.check = [check](const void* object) { return check(*static_cast<const T*>(object)); };
     return *this;
   }
 

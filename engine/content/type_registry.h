@@ -74,6 +74,9 @@ struct TypeInfo {
   // `build` makes the asset from the filled record or throws std::exception saying why not.
   const TypeInfo* description = nullptr;
   std::function<std::unique_ptr<Asset>(const void* description)> build;
+  // What play would refuse in a loaded data asset of this type, checked when a pack is
+  // validated: the field at fault and why, or an empty reason. `object` points at this type.
+  std::function<std::pair<std::string, std::string>(const void* object)> check;
 
   // This type's method of that name, or the nearest base's.
   const MethodInfo* FindMethod(std::string_view method) const;

@@ -37,6 +37,7 @@ std::vector<std::string> DescribeTypes(const TypeRegistry& types) {
       for (const FieldInfo& f : t->fields) {
         Json field = {{"name", f.name}, {"type", f.ops->describe(types)}, {"help", f.help}};
         if (object) field["default"] = defaults[f.name];
+        if (f.check) field["range"] = {f.min, f.max};
         fields.push_back(std::move(field));
       }
     for (const TypeInfo* t : BasesFirst(*type))

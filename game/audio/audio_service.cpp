@@ -14,10 +14,10 @@ void AudioService::Register(engine::TypeRegistry& types) {
       .Field("_musicParameter", &AudioService::_musicParameter, "the master mixer's parameter of the music level")
       .Field("_soundParameter", &AudioService::_soundParameter, "the master mixer's parameter of the effects level")
       .Field("_masterMixer", &AudioService::_masterMixer, "the master mixer")
-      .Field("_minMusic", &AudioService::_minMusic, "music level in dB when music is off or the game is paused")
-      .Field("_maxMusic", &AudioService::_maxMusic, "music level in dB when music is on")
-      .Field("_minSound", &AudioService::_minSound, "effects level in dB when sound is off or the game is paused")
-      .Field("_maxSound", &AudioService::_maxSound, "effects level in dB when sound is on")
+      .Field("_minMusic", &AudioService::_minMusic, "music level in dB when music is off or the game is paused", -144.0f, 24.0f)
+      .Field("_maxMusic", &AudioService::_maxMusic, "music level in dB when music is on", -144.0f, 24.0f)
+      .Field("_minSound", &AudioService::_minSound, "effects level in dB when sound is off or the game is paused", -144.0f, 24.0f)
+      .Field("_maxSound", &AudioService::_maxSound, "effects level in dB when sound is on", -144.0f, 24.0f)
       .Method("UpdateMixer", &AudioService::UpdateMixer)
       .Method("RemoveSound", &AudioService::RemoveSound);
 }

@@ -8,7 +8,7 @@ namespace GameLogic::Services {
 void ScenesService::Register(engine::TypeRegistry& types) {
   types.Add<ScenesService>("ScenesService", "GameLogic.Services")
       .Base<GameCore::Services::AService>()
-      .Field("_gameScene", &ScenesService::_gameScene, "the build index of the game scene");
+      .Field("_gameScene", &ScenesService::_gameScene, "the build index of the game scene", 0, 1000);
 }
 
 void ScenesService::LoadGame() { World().Scenes().LoadScene(_gameScene); }

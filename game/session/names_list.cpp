@@ -11,7 +11,13 @@ void NamesList::Register(engine::TypeRegistry& types) {
   types.Add<NamesList>("NamesList", "GameLogic.Data")
       .Field("_regularNames", &NamesList::_regularNames, "names for the opponents")
       .Field("_chineeseNames", &NamesList::_chineeseNames, "names for the opponents when _useChineeseNames is set")
-      .Field("_useChineeseNames", &NamesList::_useChineeseNames, "draw from _chineeseNames instead of _regularNames");
+      .Field("_useChineeseNames", &NamesList::_useChineeseNames, "draw from _chineeseNames instead of _regularNames")
+      .Check([](const NamesList& list) -> std::pair<std::string, std::string> {
+        const char* field = list._useChineeseNames ? "_chineeseNames" : "_regularNames";
+        if ((list._useChineeseNames ? list._chineeseNames : list._regularNames).empty())
+          return {field, "the opponents draw their names from this list, and it is empty"};
+        return {};
+      });
 }
 
 const std::string& NamesList::GetRandomName() {

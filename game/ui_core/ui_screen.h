@@ -64,7 +64,8 @@ class UIScreen : public engine::Component {
   template <class T>
   T* GetExtension() const {
     for (const auto& entry : _extensions)
-      if (ScreenLogicExtension* ext = entry.Lock(); ext && typeid(*ext) == typeid(T)) return static_cast<T*>(ext);
+      // Cast first: the extension's type is only complete where T is, and clang checks typeid at once.
+      if (T* ext = dynamic_cast<T*>(entry.Lock()); ext && typeid(*ext) == typeid(T)) return ext;
     return nullptr;
   }
   // The entry at `id` of the extension list; nullptr for an empty entry or an id outside it.

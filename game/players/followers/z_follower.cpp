@@ -12,7 +12,7 @@ void ZFollower::Register(engine::TypeRegistry& types) {
   types.Add<ZFollower>("ZFollower", "GameLogic.Components")
       .Base<GameCore::BaseObjects::BaseComponent>()
       .Field("_target", &ZFollower::_target, "the racer followed; set by StartFollow")
-      .Field("_lerpCoeff", &ZFollower::_lerpCoeff, "fraction of the way to the racer covered each frame")
+      .Field("_lerpCoeff", &ZFollower::_lerpCoeff, "fraction of the way to the racer covered each frame", 0.0f, 1.0f)
       .Method("StopWorker", &ZFollower::StopWorker);
 }
 

@@ -20,7 +20,7 @@ void FlyingStatView::Register(engine::TypeRegistry& types) {
       .Field("_sessionPlayers", &FlyingStatView::_sessionPlayers, "the session player table")
       .Field("_runtimeList", &FlyingStatView::_runtimeList,
              "the objects ranked against; a list every label joins gives places between labels")
-      .Field("_poolDelta", &FlyingStatView::_poolDelta, "seconds between place updates");
+      .Field("_poolDelta", &FlyingStatView::_poolDelta, "seconds between place updates", 0.01f, 3600.0f);
 }
 
 void FlyingStatView::Init() {

@@ -9,7 +9,7 @@ void ObstacleSpawnerEntry::Register(engine::TypeRegistry& types) {
       .Field("_obstacle", &ObstacleSpawnerEntry::_obstacle, "the obstacle template of this variant")
       .Field("_spawnPoint", &ObstacleSpawnerEntry::_spawnPoint, "the slot the obstacle is put into, at its origin")
       .Field("_probability", &ObstacleSpawnerEntry::_probability,
-             "weight relative to the other variants (they need not sum to 1)");
+             "weight relative to the other variants (they need not sum to 1)", 0.0f, 1.0e6f);
 }
 
 }  // namespace GameLogic::Components

@@ -128,5 +128,16 @@ TEST(OggVorbisDecoderTest, ClipsSamplesBeyondFullScale) {
   EXPECT_EQ(*high, 32767);
 }
 
+// Found by fuzzing: a codebook of hundreds of dimensions, whose lookup table the decoder would
+// size through a float-to-int conversion that overflows.
+TEST(OggVorbisDecoderTest, RefusesACodebookTooLargeToSize) {
+  try {
+    DecodeOggVorbis("oversized", testing::AudioFixtureBytes("oversized_codebook.ogg"));
+    ADD_FAILURE() << "decoded";
+  } catch (const AudioClipError& e) {
+    EXPECT_NE(std::string(e.what()).find("codebook"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace engine

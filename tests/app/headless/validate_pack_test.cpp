@@ -1,0 +1,98 @@
+// Validation of the shipped pack with one fault planted: every check play relies on at start-up
+// is one validation makes, so a pack that validates also starts.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/headless/all_types.h"
+#include "app/headless/validate_command.h"
+#include "engine/content/type_registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShippedContent() {
+  const char* fixtures = std::getenv("HOP_FIXTURES");
+  return fs::path(fixtures ? fixtures : "tests/fixtures") / ".." / ".." / "content";
+}
+
+void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+struct PlantedFault {
+  const char* what;
+  std::function<void(const fs::path& pack)> plant;
+  std::string line;  // the start of the problem line validation prints
+};
+
+TEST(ValidatePackTest, EveryStartUpFailureOfPlayIsAValidationProblem) {
+  engine::TypeRegistry types;
+  RegisterAllTypes(types);
+  const PlantedFault cases[] = {
+      {"a chunk with no successors",
+       [](const fs::path& p) {
+         Write(p / "chunks/beyond.json", R"({"type": "ChunkData", "fields": {"id": 101, "_lines": 3,
+             "_chunkPrefab": "templates/chunks/beyond", "_nextChunks": []}})");
+       },
+       "chunks/beyond.json: /fields/_nextChunks: a chunk needs at least one next chunk"},
+      {"an empty chunk graph",
+       [](const fs::path& p) { Write(p / "chunks/collection.json", R"({"type": "ChunkCollection", "fields": {}})"); },
+       "chunks/collection.json: /fields/_starterChunk: a track needs its starter chunk"},
+      {"a track two billion lines long",
+       [](const fs::path& p) {
+         Write(p / "chunks/collection.json", R"({"type": "ChunkCollection", "fields": {"_starterChunk": "@chunks/starter",
+             "_endChunk": "@chunks/finish", "_minLines": 20, "_maxLines": 2000000000, "_maxPlayerLevel": 20}})");
+       },
+       "chunks/collection.json: /fields/_maxLines: "},
+      {"a manifest with no scene", [](const fs::path& p) { Write(p / "manifest.json", R"({"scenes": []})"); },
+       "manifest.json: /scenes: the manifest lists no scenes"},
+      {"an empty names list",
+       [](const fs::path& p) { Write(p / "data/names.json", R"({"type": "NamesList", "fields": {"_regularNames": []}})"); },
+       "data/names.json: /fields/_regularNames: the opponents draw their names from this list, and it is empty"},
+      {"a garbage flag atlas", [](const fs::path& p) { Write(p / "flags/flag_atlas.json", "garbage"); },
+       "flags/flag_atlas.json: /: not valid JSON"},
+      {"a missing flag atlas image", [](const fs::path& p) { fs::remove(p / "flags/flag_atlas.png"); },
+       "flags/flag_atlas.json: /: "},
+      {"a FIFO in place of the flag atlas",
+       [](const fs::path& p) {
+         fs::remove(p / "flags/flag_atlas.json");
+         ::mkfifo((p / "flags/flag_atlas.json").c_str(), 0644);
+       },
+       "flags/flag_atlas.json: /: cannot be read: not a regular file"},
+  };
+  for (const PlantedFault& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string templ = (fs::temp_directory_path() / "hop-pack-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(templ.data()));
+    const fs::path pack = fs::path(templ) / "content";
+    fs::copy(ShippedContent(), pack, fs::copy_options::recursive);
+    c.plant(pack);
+    std::string command = "validate", dir = pack.string();
+    char* argv[] = {command.data(), dir.data()};
+    testing::internal::CaptureStdout();
+    const int status = RunValidate(types, 2, argv, CheckFlagAtlas);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    fs::remove_all(templ);
+  }
+}
+
+TEST(ValidatePackTest, TheShippedPackValidates) {
+  engine::TypeRegistry types;
+  RegisterAllTypes(types);
+  std::string command = "validate", dir = ShippedContent().string();
+  char* argv[] = {command.data(), dir.data()};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunValidate(types, 2, argv, CheckFlagAtlas), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+}  // namespace
