@@ -11,7 +11,7 @@ namespace GameLogic::Components {
 void SpawnPoint::Register(engine::TypeRegistry& types) {
   types.Add<SpawnPoint>("SpawnPoint", "GameLogic.Components")
       .Field("_points", &SpawnPoint::_points, "the shared spawn point registry")
-      .Field("_id", &SpawnPoint::_id, "the id of the racer that starts here", 0, 1000);
+      .Field("_id", &SpawnPoint::_id, "the id of the racer that starts here");
 }
 
 void SpawnPoint::OnCreated() {

@@ -10,7 +10,7 @@ void DifficultyCurve::Register(engine::TypeRegistry& types) {
   types.Add<DifficultyCurve>("DifficultyCurve", "GameLogic.Data")
       .Field("_curve", &DifficultyCurve::_curve, "maps the normalised level (0 to 1) to the difficulty modifier")
       .Field("_maxPlayerLevelAtCurve", &DifficultyCurve::_maxPlayerLevelAtCurve,
-             "level at which the curve's input reaches 1 (at least 1)", 1, 100000)
+             "level at which the curve's input reaches 1 (at least 1)")
       .Field("_currentLevel", &DifficultyCurve::_currentLevel, "the player's current level");
 }
 

@@ -11,13 +11,13 @@ void ChunkCollection::Register(engine::TypeRegistry& types) {
   types.Add<ChunkCollection>("ChunkCollection", "GameLogic.Data.Chunks")
       .Field("_starterChunk", &ChunkCollection::_starterChunk, "first chunk of every track, laid at the spawner's start point")
       .Field("_endChunk", &ChunkCollection::_endChunk, "the chunk that holds the finish")
-      .Field("_minLines", &ChunkCollection::_minLines, "lower bound (inclusive) of the random track length in lines", 0, 500)
-      .Field("_maxLines", &ChunkCollection::_maxLines, "upper bound (exclusive) of the random track length in lines", 1, 501)
+      .Field("_minLines", &ChunkCollection::_minLines, "lower bound (inclusive) of the random track length in lines", -500, 500)
+      .Field("_maxLines", &ChunkCollection::_maxLines, "upper bound (exclusive) of the random track length in lines", -500, 501)
       .Field("_afterLevelBorderOffset", &ChunkCollection::_afterLevelBorderOffset,
              "number of chunks laid after the end chunk", 0, 20)
       .Field("_difficultyCurve", &ChunkCollection::_difficultyCurve,
              "maps the normalised level (0 to 1) to the difficulty rate of the chunk choice")
-      .Field("_maxPlayerLevel", &ChunkCollection::_maxPlayerLevel, "level at which the curve reaches its end (at least 1)", 1, 100000)
+      .Field("_maxPlayerLevel", &ChunkCollection::_maxPlayerLevel, "level at which the curve reaches its end (at least 1)")
       .Check([](const ChunkCollection& c) -> std::pair<std::string, std::string> {
         if (c._starterChunk.IsMissing()) return {"_starterChunk", "a track needs its starter chunk"};
         if (c._endChunk.IsMissing()) return {"_endChunk", "a track needs its end chunk"};

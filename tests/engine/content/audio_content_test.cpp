@@ -299,6 +299,7 @@ TEST_F(AudioContentTest, ValidatePackChecksEverySoundFile) {
   const std::vector<std::string> expected = {
       "sounds/tone.ogg.json: /: the name ends like a sound file's, so \"@sounds/tone.ogg\" names the sound "
       "sounds/tone.ogg; rename the file",
+      "manifest.json: /scenes: the manifest lists no scenes; the game starts with the first one",
       "sounds/bad.wav: /: not a WAV (RIFF) or Ogg Vorbis file",
       "sounds/tone.wav: /: duplicate name: the same path as sounds/Tone.wav apart from letter case",
   };
