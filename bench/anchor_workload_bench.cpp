@@ -136,6 +136,7 @@ void BM_AnchorWorkload(benchmark::State& state) {
   // Per frame of the measured time: a rate of millions of frames, inverted.
   state.counters["us_per_frame"] = benchmark::Counter(frames / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["window_frames"] = kFrames;  // the stretch collected under callgrind
   state.counters["hops"] = static_cast<double>(tally.hops);
   state.counters["entries"] = static_cast<double>(tally.entries);
   state.counters["dangerous_entries"] = static_cast<double>(tally.dangerousEntries);
