@@ -12,17 +12,26 @@ namespace engine {
 void Transform::MarkDirty() {
   if (dirty_) return;  // a dirty transform's subtree is dirty already
   dirty_ = true;
+  // Only transforms with colliders tell the physics, which then looks at those alone.
+  if (physicsColliders_) owner_.World().Physics().MarkMoved(*this);
   for (Transform* c : children_) c->MarkDirty();
 }
 
+// Translation, rotation and scale written straight into the matrix, and the parent's applied
+// as an affine product: the same values as the full 4x4 products, at a fraction of the work.
 void Transform::Recompute() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
   if (parent_) {
-    world_ = parent_->LocalToWorld() * local;
+    const Mat4& p = parent_->LocalToWorld();
+    const Vec4 c0 = p[0] * (r[0][0] * localScale_.x) + p[1] * (r[0][1] * localScale_.x) + p[2] * (r[0][2] * localScale_.x);
+    const Vec4 c1 = p[0] * (r[1][0] * localScale_.y) + p[1] * (r[1][1] * localScale_.y) + p[2] * (r[1][2] * localScale_.y);
+    const Vec4 c2 = p[0] * (r[2][0] * localScale_.z) + p[1] * (r[2][1] * localScale_.z) + p[2] * (r[2][2] * localScale_.z);
+    const Vec4 c3 = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3];
+    world_ = Mat4(c0, c1, c2, c3);
     worldRotation_ = parent_->worldRotation_ * localRotation_;
   } else {
-    world_ = local;
+    world_ = Mat4(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f), Vec4(r[2] * localScale_.z, 0.0f),
+                  Vec4(localPosition_, 1.0f));
     worldRotation_ = localRotation_;
   }
   dirty_ = false;

@@ -2,6 +2,7 @@
 // The world matrix is cached; changing a transform marks it and its subtree for recomputation.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,7 @@ class Transform {
 
  private:
   friend class World;
+  friend class Physics;
   void MarkDirty();
   void Recompute() const;
   void DetachFromParent();
@@ -69,6 +71,7 @@ class Transform {
   mutable Mat4 world_{1.0f};
   mutable Quat worldRotation_ = IdentityQuat();
   mutable bool dirty_ = true;
+  uint32_t physicsColliders_ = 0;  // the physics' list of this transform's colliders (slot + 1), 0: none
 };
 
 }  // namespace engine

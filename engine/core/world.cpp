@@ -394,7 +394,12 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool active) { world_.SetActive(*this, active); }
 
-void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  const int clamped = std::clamp(layer, 0, 31);
+  if (clamped == layer_) return;
+  layer_ = clamped;
+  world_.Physics().MarkMoved(transform_);
+}
 
 Scene& SceneObject::GetScene() const {
   const SceneObject* root = this;

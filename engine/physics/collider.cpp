@@ -15,6 +15,12 @@ Collider::~Collider() {
   if (physics_) physics_->Unregister(*this);
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+  if (isTrigger == isTrigger_) return;
+  isTrigger_ = isTrigger;
+  ShapeChanged();
+}
+
 int Collider::Layer() const { return Object().Layer(); }
 
 Vec3 Collider::ClosestPoint(const Vec3& worldPoint) const { return ClosestPointOn(Shape(), worldPoint); }

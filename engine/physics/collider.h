@@ -20,7 +20,7 @@ class Collider : public Component {
 
   // A trigger reports the colliders entering and leaving it; two plain colliders never meet.
   bool IsTrigger() const { return isTrigger_; }
-  void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+  void SetIsTrigger(bool isTrigger);
   int Layer() const;
 
   // The shape in world space, from the object's transform as it is now.

@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +28,7 @@ Physics::Physics(World& world) : world_(world) { layerMasks_.fill(~0u); }
 void Physics::SetLayerCollision(int a, int b, bool collide) {
   CheckLayer(a);
   CheckLayer(b);
+  const std::array<uint32_t, 32> before = layerMasks_;
   if (collide) {
     layerMasks_[a] |= 1u << b;
     layerMasks_[b] |= 1u << a;
@@ -35,6 +36,7 @@ void Physics::SetLayerCollision(int a, int b, bool collide) {
     layerMasks_[a] &= ~(1u << b);
     layerMasks_[b] &= ~(1u << a);
   }
+  if (layerMasks_ != before) allChanged_ = true;
 }
 
 bool Physics::LayersCollide(int a, int b) const {
@@ -60,6 +62,9 @@ void Physics::Register(Collider& collider) {
   e.object = &collider.Object();
   e.transform = &collider.GetTransform();
   e.serial = nextSerial_++;
+  e.sweepIndex = static_cast<uint32_t>(sweep_.size());
+  e.nextOnTransform = e.transform->physicsColliders_;
+  e.transform->physicsColliders_ = slot + 1;
   collider.physics_ = this;
   collider.physicsSlot_ = slot;
   // Its bounds are read at the next step; until then queries read its shape afresh.
@@ -68,11 +73,17 @@ void Physics::Register(Collider& collider) {
 }
 
 void Physics::Unregister(Collider& collider) {
-  Entry& e = entries_[collider.physicsSlot_];
+  const uint32_t slot = collider.physicsSlot_;
+  Entry& e = entries_[slot];
+  for (uint32_t* link = &e.transform->physicsColliders_; *link; link = &entries_[*link - 1].nextOnTransform) {
+    if (*link != slot + 1) continue;
+    *link = e.nextOnTransform;
+    break;
+  }
   e.collider = nullptr;
   e.object = nullptr;
   e.transform = nullptr;
-  released_.push_back(collider.physicsSlot_);
+  released_.push_back(slot);
   collider.physics_ = nullptr;
 }
 
@@ -83,6 +94,15 @@ void Physics::MarkShapeStale(const Collider& collider) {
   touched_.push_back(collider.physicsSlot_);
 }
 
+void Physics::MarkMoved(const Transform& transform) {
+  for (uint32_t link = transform.physicsColliders_; link; link = entries_[link - 1].nextOnTransform) {
+    Entry& e = entries_[link - 1];
+    if (e.moved) continue;
+    e.moved = true;
+    moved_.push_back(link - 1);
+  }
+}
+
 bool Physics::IsLive(const Member& member) const {
   const Entry& e = entries_[member.slot];
   return e.collider && e.serial == member.serial;
@@ -91,7 +111,17 @@ bool Physics::IsLive(const Member& member) const {
 // Slots are reused only once they are out of sweep_, so no slot is ever listed twice.
 void Physics::ReleaseSlots() {
   if (released_.empty()) return;
-  std::erase_if(sweep_, [&](const SweepItem& item) { return !entries_[item.slot].collider; });
+  size_t kept = 0;
+  size_t keptSorted = 0;
+  for (size_t i = 0; i < sweep_.size(); ++i) {
+    if (!entries_[sweep_[i].slot].collider) continue;
+    if (i < sortedCount_) ++keptSorted;
+    sweep_[kept] = sweep_[i];
+    entries_[sweep_[kept].slot].sweepIndex = static_cast<uint32_t>(kept);
+    ++kept;
+  }
+  sweep_.resize(kept);
+  sortedCount_ = keptSorted;
   freeSlots_.insert(freeSlots_.end(), released_.begin(), released_.end());
   released_.clear();
 }
@@ -100,11 +130,13 @@ void Physics::ReleaseSlots() {
 
 void Physics::Step() {
   ReleaseSlots();
-  RefreshShapes();
+  GatherChanged();
+  RefreshChanged();
   SortSweep();
   FindOverlaps();
   CollectEvents();
   previous_.swap(current_);
+  for (const uint32_t slot : changed_) entries_[slot].changed = false;
   // Index loop over events_ alone: handlers may add, remove or move colliders, which touches
   // entries_ and sweep_ but never the event list.
   for (size_t i = 0; i < events_.size(); ++i) {
@@ -114,73 +146,118 @@ void Physics::Step() {
   }
 }
 
-// Whether the cached shape is still right: neither the collider's own values nor its
-// transform's world matrix, world rotation and lossy scale have changed (bit for bit). For a
-// root, then and now, the matrix alone fixes its box or sphere: rotation and scale can only
-// trade signs.
-bool Physics::IsCurrent(const Entry& e) const {
-  if (e.shapeStale) return false;
-  const Mat4& matrix = e.transform->LocalToWorld();
-  if (std::memcmp(&matrix, &e.matrix, sizeof matrix) != 0) return false;
-  if (e.madeAsRoot && !e.transform->Parent()) return true;
-  const Quat rotation = e.transform->Rotation();
-  const Vec3 lossyScale = e.transform->LossyScale();
-  return std::memcmp(&rotation, &e.rotation, sizeof rotation) == 0 &&
-         std::memcmp(&lossyScale, &e.lossyScale, sizeof lossyScale) == 0;
+// The colliders added, resized or moved since the last step, each once.
+void Physics::GatherChanged() {
+  changed_.clear();
+  const auto gather = [&](uint32_t slot) {
+    Entry& e = entries_[slot];
+    e.moved = false;
+    if (!e.collider || e.changed) return;
+    e.changed = true;
+    changed_.push_back(slot);
+  };
+  if (allChanged_) {
+    for (const SweepItem& item : sweep_) gather(item.slot);
+    allChanged_ = false;
+  }
+  for (const uint32_t slot : touched_) gather(slot);
+  for (const uint32_t slot : moved_) gather(slot);
+  touched_.clear();
+  moved_.clear();
 }
 
-void Physics::RefreshShapes() {
-  for (SweepItem& item : sweep_) {
-    Entry& e = entries_[item.slot];
-    if (IsCurrent(e)) continue;
-    e.matrix = e.transform->LocalToWorld();
-    e.rotation = e.transform->Rotation();
-    e.lossyScale = e.transform->LossyScale();
-    e.madeAsRoot = !e.transform->Parent();
+void Physics::RefreshChanged() {
+  for (const uint32_t slot : changed_) {
+    Entry& e = entries_[slot];
     e.shapeStale = false;
     e.shape = e.collider->Shape();
     e.bounds = BoundsOf(e.shape);
+    const int layer = e.object->Layer();
+    SweepItem& item = sweep_[e.sweepIndex];
     item.minZ = e.bounds.min.z;
     item.maxZ = e.bounds.max.z;
+    item.layerBit = 1u << layer;
+    item.meets = layerMasks_[layer];
+    item.trigger = e.collider->IsTrigger();
+    longest_ = std::max(longest_, item.maxZ - item.minZ);
   }
-  touched_.clear();
 }
 
-// Insertion sort: the order changes little from one frame to the next.
+void Physics::SwapItems(size_t i, size_t j) {
+  std::swap(sweep_[i], sweep_[j]);
+  entries_[sweep_[i].slot].sweepIndex = static_cast<uint32_t>(i);
+  entries_[sweep_[j].slot].sweepIndex = static_cast<uint32_t>(j);
+}
+
+// Only changed items are out of place, and they move little from one step to the next: each
+// is swapped towards its place until it stands in order with both neighbours. Resting items
+// are never swapped with each other, so once no changed item moves the whole list is sorted.
+// Many colliders joining at once (a track built) take one insertion sort.
 void Physics::SortSweep() {
-  float longest = sweep_.empty() ? 0.0f : sweep_[0].maxZ - sweep_[0].minZ;
-  for (size_t i = 1; i < sweep_.size(); ++i) {
-    longest = std::max(longest, sweep_[i].maxZ - sweep_[i].minZ);
-    if (sweep_[i - 1].minZ <= sweep_[i].minZ) continue;
-    const SweepItem item = sweep_[i];
-    size_t j = i;
-    for (; j > 0 && sweep_[j - 1].minZ > item.minZ; --j) sweep_[j] = sweep_[j - 1];
-    sweep_[j] = item;
+  if ((sweep_.size() - sortedCount_) * 16 > sweep_.size()) {
+    float longest = 0.0f;
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+      longest = std::max(longest, sweep_[i].maxZ - sweep_[i].minZ);
+      const SweepItem item = sweep_[i];
+      size_t j = i;
+      for (; j > 0 && sweep_[j - 1].minZ > item.minZ; --j) sweep_[j] = sweep_[j - 1];
+      sweep_[j] = item;
+    }
+    for (size_t i = 0; i < sweep_.size(); ++i) entries_[sweep_[i].slot].sweepIndex = static_cast<uint32_t>(i);
+    longest_ = longest;
+  } else {
+    for (bool swapped = true; swapped;) {
+      swapped = false;
+      for (const uint32_t slot : changed_) {
+        size_t i = entries_[slot].sweepIndex;
+        for (; i > 0 && sweep_[i - 1].minZ > sweep_[i].minZ; --i, swapped = true) SwapItems(i - 1, i);
+        for (; i + 1 < sweep_.size() && sweep_[i + 1].minZ < sweep_[i].minZ; ++i, swapped = true) SwapItems(i, i + 1);
+      }
+    }
   }
-  longest_ = longest;
   sortedCount_ = sweep_.size();
 }
 
+// The last step's pairs stand unless a changed collider is in them; the changed colliders
+// look for their partners in the sweep, among the items that may reach them along Z.
 void Physics::FindOverlaps() {
   current_.clear();
-  const size_t n = sweep_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const float maxZ = sweep_[i].maxZ;
-    for (size_t j = i + 1; j < n && sweep_[j].minZ <= maxZ; ++j) TestPair(sweep_[i].slot, sweep_[j].slot);
+  for (const Pair& p : previous_) {
+    if (!IsLive(p.first) || !IsLive(p.second)) continue;
+    if (entries_[p.first.slot].changed || entries_[p.second.slot].changed) continue;
+    current_.push_back(p);
   }
-  std::sort(current_.begin(), current_.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
+  fresh_.clear();
+  for (const uint32_t slot : changed_) {
+    const size_t self = entries_[slot].sweepIndex;
+    const SweepItem& item = sweep_[self];
+    auto it = std::lower_bound(sweep_.begin(), sweep_.end(), item.minZ - longest_,
+                               [](const SweepItem& s, float z) { return s.minZ < z; });
+    for (; it != sweep_.end() && it->minZ <= item.maxZ; ++it) {
+      if (it->maxZ < item.minZ || !(item.meets & it->layerBit) || !(item.trigger || it->trigger)) continue;
+      if (static_cast<size_t>(it - sweep_.begin()) == self) continue;
+      // Two changed colliders meet once: from the side of the one that joined first.
+      const Entry& other = entries_[it->slot];
+      if (other.changed && other.serial < entries_[slot].serial) continue;
+      TestPair(slot, it->slot);
+    }
+  }
+  std::sort(fresh_.begin(), fresh_.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
+  merged_.clear();
+  std::merge(current_.begin(), current_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(merged_),
+             [](const Pair& a, const Pair& b) { return Before(a, b); });
+  current_.swap(merged_);
 }
 
+// Layers and triggers were checked on the sweep items.
 void Physics::TestPair(uint32_t a, uint32_t b) {
   const Entry& ea = entries_[a];
   const Entry& eb = entries_[b];
   if (ea.object == eb.object || !Overlaps(ea.bounds, eb.bounds)) return;
-  if (!ea.collider->IsTrigger() && !eb.collider->IsTrigger()) return;
-  if (!((layerMasks_[ea.object->Layer()] >> eb.object->Layer()) & 1u)) return;
   if (!Overlaps(ea.shape, eb.shape)) return;
   const Member ma{ea.serial, a};
   const Member mb{eb.serial, b};
-  current_.push_back(ma.serial < mb.serial ? Pair{ma, mb} : Pair{mb, ma});
+  fresh_.push_back(ma.serial < mb.serial ? Pair{ma, mb} : Pair{mb, ma});
 }
 
 // Both lists are sorted: one merge finds the ended and the new pairs. An ended pair whose

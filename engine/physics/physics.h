@@ -6,6 +6,8 @@
 // then new ones, each in the order the colliders joined. A collider that leaves (disabled,
 // deactivated, destroyed) takes its pairs with it without an exit; when it joins again its
 // overlaps are new. The broad phase sweeps the colliders sorted along Z, the track's axis.
+// Only colliders whose transform, shape or layer changed since the last step are looked at
+// again: the pairs between resting colliders are kept, so resting zones cost nothing.
 #pragma once
 
 #include <array>
@@ -49,6 +51,8 @@ class Physics {
 
  private:
   friend class Collider;
+  friend class Transform;
+  friend class SceneObject;
 
   // A collider's membership: slots are reused, serials never, so a stale reference to a
   // collider that left (and maybe joined again) is told from a live one without touching it.
@@ -57,23 +61,26 @@ class Physics {
     uint32_t slot = 0;
   };
   struct Entry {
-    // What the cached shape was made from; a static collider costs one comparison per step.
-    const Transform* transform = nullptr;
-    bool shapeStale = true;
-    bool madeAsRoot = false;
-    Mat4 matrix{0.0f};
-    Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 lossyScale{0.0f};
+    Transform* transform = nullptr;
     WorldShape shape;
     Aabb bounds;
     Collider* collider = nullptr;  // nullptr: the slot is free
     const SceneObject* object = nullptr;
     uint64_t serial = 0;
+    uint32_t sweepIndex = 0;       // where its item stands in sweep_
+    uint32_t nextOnTransform = 0;  // slot + 1 of the next collider on the same transform, 0: none
+    bool shapeStale = true;        // added or resized since the last step
+    bool moved = false;            // its transform (or its layer) changed since the last step
+    bool changed = false;          // re-examined in the current step
   };
+  // What the sweep needs to refuse a pair without loading either entry.
   struct SweepItem {
     float minZ = 0.0f;
     float maxZ = 0.0f;
     uint32_t slot = 0;
+    uint32_t layerBit = 0;  // 1 << layer
+    uint32_t meets = 0;     // the layers it may meet
+    bool trigger = false;
   };
   // `first` joined before `second`.
   struct Pair {
@@ -88,11 +95,15 @@ class Physics {
   void Register(Collider& collider);
   void Unregister(Collider& collider);
   void MarkShapeStale(const Collider& collider);
+  // Called by a transform with colliders when it or an ancestor changed, and by an object
+  // whose layer changed: its colliders are re-examined at the next step.
+  void MarkMoved(const Transform& transform);
   bool IsLive(const Member& member) const;
-  bool IsCurrent(const Entry& entry) const;
   void ReleaseSlots();
-  void RefreshShapes();
+  void GatherChanged();
+  void RefreshChanged();
   void SortSweep();
+  void SwapItems(size_t i, size_t j);
   void FindOverlaps();
   void TestPair(uint32_t a, uint32_t b);
   void CollectEvents();
@@ -103,12 +114,17 @@ class Physics {
   std::vector<Entry> entries_;
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> released_;  // freed slots still listed in sweep_
-  std::vector<SweepItem> sweep_;    // live colliders, sorted by minZ at each step
+  std::vector<SweepItem> sweep_;    // live colliders, sorted by minZ after each step
   size_t sortedCount_ = 0;          // the prefix of sweep_ that the last step sorted
-  float longest_ = 0.0f;            // the longest collider along Z at the last step
+  float longest_ = 0.0f;            // at least the longest collider along Z
   std::vector<uint32_t> touched_;   // slots added or resized since the last step
+  std::vector<uint32_t> moved_;     // slots whose transform changed since the last step
+  std::vector<uint32_t> changed_;   // slots re-examined in this step
+  bool allChanged_ = false;         // the layer matrix changed: every collider is re-examined
   std::vector<Pair> previous_;      // last step's overlaps, sorted
   std::vector<Pair> current_;
+  std::vector<Pair> fresh_;         // this step's overlaps of changed colliders
+  std::vector<Pair> merged_;
   std::vector<Event> events_;
   std::vector<Event> entering_;
   uint64_t nextSerial_ = 1;

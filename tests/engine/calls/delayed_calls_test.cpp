@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -154,6 +156,29 @@ TEST(DelayedCallCancel, CancelByNameOrAllEndsOnlyThisHostsCalls) {
     EXPECT_EQ(other.pingFrames, (std::vector<uint64_t>{4}));
     EXPECT_EQ(w.log->entries.size(), 0u);
   }
+}
+
+// Calls cancelled from the middle of a long schedule leave every other call in its due order.
+TEST_F(DelayedCallsTest, CancellingAmongManyCallsKeepsTheRestInDueOrder) {
+  constexpr int kHosts = 40;
+  std::vector<TestHost*> hosts;
+  std::vector<int> trace;
+  std::vector<std::pair<int, int>> expected;  // (turn, host) of the calls that stay
+  for (int i = 0; i < kHosts; ++i) {
+    TestHost& h = world.CreateObject("host" + std::to_string(i)).AddComponent<TestHost>();
+    h.onPing = [&trace, i] { trace.push_back(i); };
+    const int turn = (i * 17) % kHosts + 1;  // every turn taken once, in a shuffled order
+    h.Invoke("Ping", turn * kStep);
+    if (i % 3 != 0) expected.emplace_back(turn, i);
+    hosts.push_back(&h);
+  }
+  for (int i = 0; i < kHosts; i += 3) hosts[i]->CancelInvoke("Ping");
+  for (int i = 0; i < kHosts; ++i) EXPECT_EQ(hosts[i]->IsInvoking("Ping"), i % 3 != 0) << i;
+  world.Run(kHosts + 1, kStep);
+  std::sort(expected.begin(), expected.end());
+  std::vector<int> order;
+  for (const auto& [turn, i] : expected) order.push_back(i);
+  EXPECT_EQ(trace, order);
 }
 
 TEST_F(DelayedCallsTest, IsInvokingWhileACallIsPending) {

@@ -167,6 +167,52 @@ TEST_F(PhysicsTest, APairThatMayNoLongerMeetExits) {
   EXPECT_EQ(Step(), (Lines{"zone exited ball", "ball exited zone"}));
 }
 
+// Pairs of colliders at rest are kept from step to step: each change that can part them must
+// still be seen, however it reaches the collider.
+TEST(PhysicsResting, APairAtRestPartsWhenWhatMadeItChanges) {
+  const struct {
+    const char* name;
+    std::function<void(World&, SceneObject& zoneParent, SceneObject& zone, SceneObject& ball)> change;
+  } cases[] = {
+      {"the ball's layer may not meet the zone's",
+       [](World& w, SceneObject&, SceneObject&, SceneObject& ball) {
+         w.Physics().SetLayerCollision(0, 6, false);
+         ball.SetLayer(6);
+       }},
+      {"the layer matrix parts the layers",
+       [](World& w, SceneObject&, SceneObject&, SceneObject&) { w.Physics().SetLayerCollision(0, 0, false); }},
+      {"the zone is no longer a trigger",
+       [](World&, SceneObject&, SceneObject& zone, SceneObject&) { zone.GetComponent<BoxCollider>()->SetIsTrigger(false); }},
+      {"the zone's parent moves",
+       [](World&, SceneObject& parent, SceneObject&, SceneObject&) { parent.GetTransform().SetPosition({0, 0, 9}); }},
+      {"the zone's parent shrinks",
+       [](World&, SceneObject& parent, SceneObject&, SceneObject&) { parent.GetTransform().SetLocalScale(Vec3(0.1f)); }},
+      {"the zone's parent turns it away",
+       [](World&, SceneObject& parent, SceneObject&, SceneObject&) { parent.GetTransform().SetLocalEulerAngles({90, 0, 0}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    Lines lines;
+    SceneObject& parent = world.CreateObject("track");
+    SceneObject& zone = world.CreateObject("zone", &parent.GetTransform());
+    zone.GetTransform().SetLocalPosition({0, 0, 2});  // Z from 1 to 3 before the turn
+    BoxCollider& box = zone.AddComponent<BoxCollider>();
+    box.SetSize({1, 1, 2});
+    box.SetIsTrigger(true);
+    zone.AddComponent<Recorder>(lines, "zone");
+    SceneObject& ball = world.CreateObject("ball");
+    ball.GetTransform().SetPosition({0, 0, 2.8f});
+    ball.AddComponent<SphereCollider>().SetRadius(0.1f);
+    world.Run(3, 1.0f / 60.0f);
+    ASSERT_EQ(lines, Lines{"zone entered ball"});
+    lines.clear();
+    c.change(world, parent, zone, ball);
+    world.Run(3, 1.0f / 60.0f);
+    EXPECT_EQ(lines, Lines{"zone exited ball"});
+  }
+}
+
 // ---------------------------------------------------------------- layers
 
 TEST(PhysicsLayers, TheMatrixBlocksExactlyThePairsSetApart) {
