@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/core/transform.h"
 
 #include <algorithm>
