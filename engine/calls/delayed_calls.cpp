@@ -50,21 +50,44 @@ const MethodInfo* DelayedCalls::FindCallable(Component& host, std::string_view m
 
 void DelayedCalls::Schedule(Call call) {
   call.order = nextOrder_++;
+  if (Component* host = call.host.Lock()) ++host->pendingCalls_;
   // After every call due at the same time: ties keep their scheduling order.
   auto at = std::upper_bound(calls_.begin(), calls_.end(), call.due,
                              [](double due, const Call& c) { return due < c.due; });
   calls_.insert(at, std::move(call));
 }
 
-void DelayedCalls::Cancel(const Component& host, std::string_view method) {
-  std::erase_if(calls_, [&](const Call& c) { return c.host.Lock() == &host && c.method->name == method; });
+void DelayedCalls::Cancel(Component& host, std::string_view method) {
+  if (host.pendingCalls_ == 0) return;
+  Erase(host, [&](const Call& c) { return c.method->name == method; });
 }
 
-void DelayedCalls::CancelAllOf(const Component& host) {
-  std::erase_if(calls_, [&](const Call& c) { return c.host.Lock() == &host; });
+void DelayedCalls::CancelAllOf(Component& host) {
+  if (host.pendingCalls_ == 0) return;
+  Erase(host, [](const Call&) { return true; });
+}
+
+template <class Match>
+void DelayedCalls::Erase(Component& host, Match match) {
+  // The schedule is searched only as far as the host's last pending call.
+  size_t left = host.pendingCalls_;
+  auto kept = calls_.begin();
+  auto it = calls_.begin();
+  for (; it != calls_.end() && left > 0; ++it) {
+    const bool hosts = it->host.Lock() == &host;
+    if (hosts) --left;
+    if (hosts && match(*it)) {
+      --host.pendingCalls_;
+      continue;
+    }
+    if (kept != it) *kept = std::move(*it);
+    ++kept;
+  }
+  calls_.erase(kept, it);
 }
 
 bool DelayedCalls::IsInvoking(const Component& host, std::string_view method) const {
+  if (host.pendingCalls_ == 0) return false;
   return std::any_of(calls_.begin(), calls_.end(),
                      [&](const Call& c) { return c.host.Lock() == &host && c.method->name == method; });
 }
@@ -81,6 +104,7 @@ void DelayedCalls::Tick() {
     calls_.erase(next);
     Component* host = call.host.Lock();
     if (!host) continue;  // scheduled by a component from its own destroyed hook
+    --host->pendingCalls_;
     const MethodInfo& method = *call.method;
     // Rescheduled before the call, so the method can cancel its own next turn; the turn keeps
     // its place in the schedule whether or not the call throws.

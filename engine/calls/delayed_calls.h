@@ -31,9 +31,10 @@ class DelayedCalls {
   // As Invoke, then again every `rate` seconds; a rate of 0 or less is reported in the log and
   // nothing is scheduled.
   void InvokeRepeating(Component& host, std::string_view method, float delay, float rate);
-  void Cancel(const Component& host, std::string_view method);
-  // Cancels every call of `host` (CancelInvoke(), its destruction).
-  void CancelAllOf(const Component& host);
+  void Cancel(Component& host, std::string_view method);
+  // Cancels every call of `host` (CancelInvoke(), its destruction). A host without pending
+  // calls costs nothing; one with some is searched for only up to its last call.
+  void CancelAllOf(Component& host);
   bool IsInvoking(const Component& host, std::string_view method) const;
 
   // Runs the calls that are due; called once per frame by the world.
@@ -49,6 +50,9 @@ class DelayedCalls {
   };
   const MethodInfo* FindCallable(Component& host, std::string_view method) const;
   void Schedule(Call call);
+  // Removes the calls of `host` that `match` accepts, keeping the order of the rest.
+  template <class Match>
+  void Erase(Component& host, Match match);
 
   World& world_;
   std::vector<Call> calls_;  // by due time, then by order

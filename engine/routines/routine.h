@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "engine/core/handle.h"
+#include "engine/routines/hosted_routines.h"
 
 namespace engine {
 
@@ -71,7 +72,8 @@ class Routine {
   promise_type* promise_ = nullptr;
 };
 
-class Routine::promise_type {
+// Linked into its host's list while it runs.
+class Routine::promise_type : public HostedRoutineLink {
  public:
   promise_type() = default;
   promise_type(const promise_type&) = delete;

@@ -22,6 +22,10 @@ void RoutineScheduler::Start(const Routine& routine, Component& host) {
   p.state_ = Promise::State::Running;
   p.host_ = Handle<Component>(host);
   p.world_ = &world_;
+  p.nextHosted = host.hostedRoutines_;
+  p.prevHosted = nullptr;
+  if (p.nextHosted) p.nextHosted->prevHosted = &p;
+  host.hostedRoutines_ = &p;
   p.slot_ = running_.size();
   running_.push_back(routine);
   Step(p);
@@ -32,9 +36,9 @@ void RoutineScheduler::Stop(const Routine& routine) {
 }
 
 void RoutineScheduler::StopHostedBy(const Component& host) {
-  // Index loop: a stopped frame's locals may start or stop routines as they are destroyed.
-  for (size_t i = 0; i < running_.size(); ++i)
-    if (Promise* p = running_[i].promise_; p && p->host_.Lock() == &host) End(*p);
+  // From the head each time: a stopped frame's locals may start or stop routines as they are
+  // destroyed, this host's included.
+  while (HostedRoutineLink* first = host.hostedRoutines_) End(*static_cast<Promise*>(first));
 }
 
 void RoutineScheduler::Tick() {
@@ -77,10 +81,22 @@ void RoutineScheduler::Step(Promise& p) {
 }
 
 void RoutineScheduler::End(Promise& p) {
+  Unlink(p);
   p.state_ = Promise::State::Done;
   p.awaited_ = Routine();
   // The slot is emptied before the frame can go: its locals may reach back into this scheduler.
   running_[p.slot_].Release();
+}
+
+void RoutineScheduler::Unlink(Promise& p) {
+  if (p.prevHosted) {
+    p.prevHosted->nextHosted = p.nextHosted;
+  } else if (Component* host = p.host_.Lock(); host && host->hostedRoutines_ == &p) {
+    host->hostedRoutines_ = p.nextHosted;
+  }
+  if (p.nextHosted) p.nextHosted->prevHosted = p.prevHosted;
+  p.nextHosted = nullptr;
+  p.prevHosted = nullptr;
 }
 
 }  // namespace engine
