@@ -58,13 +58,13 @@
 #include "game/players/followers/point_follower.h"
 #include "game/players/followers/z_followable.h"
 #include "game/players/followers/z_follower.h"
-#include "game/players/views/flying_stat_view.h"
-#include "game/players/views/view.h"
-#include "game/players/views/view_data.h"
 #include "game/players/jumping/jump_command.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/mouse_up_down_listener.h"
 #include "game/players/jumping/player_identity.h"
+#include "game/players/views/flying_stat_view.h"
+#include "game/players/views/view.h"
+#include "game/players/views/view_data.h"
 #include "game/pooling/object_pool.h"
 #include "game/pooling/poolable_object.h"
 #include "game/screens/localized_text.h"
@@ -114,7 +114,39 @@
 #include "game/track/chunks/chunk_prefab.h"
 #include "game/track/chunks/chunk_spawner.h"
 #include "game/track/chunks/next_chunk_entry.h"
+#include "game/track/commands/other/activate_object_group_on_time.h"
+#include "game/track/commands/other/kill_player.h"
+#include "game/track/commands/sounds/play_ranged_sound_command.h"
+#include "game/track/commands/sounds/play_sound_command.h"
+#include "game/track/commands/transformations/change_scale.h"
+#include "game/track/commands/transformations/move_object_at_delta.h"
+#include "game/track/commands/transformations/move_object_view_at_delta.h"
+#include "game/track/commands/transformations/move_object_view_at_vector.h"
+#include "game/track/commands/triggerable/cancel_state_punch.h"
+#include "game/track/commands/triggerable/do_base_object_command_at_invoker_on_enter.h"
+#include "game/track/commands/triggerable/do_camera_shake.h"
+#include "game/track/commands/triggerable/follow_hitpoint.h"
+#include "game/track/commands/triggerable/follow_hitpoint_height.h"
+#include "game/track/commands/triggerable/move_object_on_enter.h"
+#include "game/track/commands/triggerable/on_trigger_change_scale.h"
+#include "game/track/commands/triggerable/play_ranged_sound_on_enter.h"
+#include "game/track/commands/triggerable/play_sound_on_trigger.h"
+#include "game/track/commands/triggerable/play_sound_so.h"
+#include "game/track/commands/triggerable/punch_on_enter.h"
+#include "game/track/commands/triggerable/punch_safe_unsafe.h"
+#include "game/track/commands/triggerable/register_player_complete_round.h"
+#include "game/track/commands/triggerable/set_target_anim_trigger.h"
+#include "game/track/commands/triggerable/simple_kill_object.h"
+#include "game/track/commands/triggerable/spawn_object_at_trigger.h"
+#include "game/track/commands/triggerable/stop_sound_so.h"
+#include "game/track/commands/triggerable/throttled_sound_command.h"
+#include "game/track/commands/view/set_view_anim_trigger.h"
 #include "game/track/obstacles/obstacle_identity.h"
+#include "game/track/obstacles/obstacle_identity_safe_unsafe_puncher.h"
+#include "game/track/obstacles/obstacle_safe_switcher.h"
+#include "game/track/obstacles/safe_unsafe_triggerable.h"
+#include "game/track/obstacles/stay_affectable.h"
+#include "game/track/obstacles/stay_affector.h"
 #include "game/track/spawners/destroy_timer.h"
 #include "game/track/spawners/glideable.h"
 #include "game/track/spawners/movable.h"
@@ -234,10 +266,44 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Components::MouseUpDownListener::Register(types);
   GameLogic::Commands::Jumpable::JumpCommand::Register(types);
 
-  // Trigger zones and the obstacles' safe or dangerous state.
+  // Trigger zones and obstacles.
   GameLogic::Commands::Triggerable::ATriggerableSOCommand::Register(types);
   GameLogic::Components::Triggerable::Register(types);
   GameLogic::Components::ObstacleIdentity::Register(types);
+  GameLogic::Components::SafeUnsafeTriggerable::Register(types);
+  GameLogic::Components::ObstacleSafeSwitcher::Register(types);
+  GameLogic::Components::ObstacleIdentitySafeUnsafePuncher::Register(types);
+  GameLogic::Components::StayAffector::Register(types);
+  GameLogic::Components::StayAffectable::Register(types);
+
+  // The commands of zones and entities.
+  GameLogic::Commands::Triggerable::CancelStatePunch::Register(types);
+  GameLogic::Commands::Triggerable::PunchSafeUnsafe::Register(types);
+  GameLogic::Commands::Triggerable::DoBaseObjectCommandAtInvokerOnEnter::Register(types);
+  GameLogic::Commands::Triggerable::DoCameraShake::Register(types);
+  GameLogic::Commands::Triggerable::FollowHitpoint::Register(types);
+  GameLogic::Commands::Triggerable::FollowHitpointHeight::Register(types);
+  GameLogic::Commands::Triggerable::MoveObjectOnEnter::Register(types);
+  GameLogic::Commands::Triggerable::OnTriggerChangeScale::Register(types);
+  GameLogic::Commands::Triggerable::ThrottledSoundCommand::Register(types);
+  GameLogic::Commands::Triggerable::PlayRangedSoundOnEnter::Register(types);
+  GameLogic::Commands::Triggerable::PlaySoundOnTrigger::Register(types);
+  GameLogic::Commands::Triggerable::PlaySoundSO::Register(types);
+  GameLogic::Commands::Triggerable::StopSoundSO::Register(types);
+  GameLogic::Commands::Triggerable::PunchOnEnter::Register(types);
+  GameLogic::Commands::Triggerable::RegisterPlayerCompleteRound::Register(types);
+  GameLogic::Commands::Triggerable::SetTargetAnimTrigger::Register(types);
+  GameLogic::Commands::Triggerable::SimpleKillObject::Register(types);
+  GameLogic::Commands::Triggerable::SpawnObjectAtTrigger::Register(types);
+  GameLogic::Commands::View::SetViewAnimTrigger::Register(types);
+  GameLogic::Commands::Transformations::ChangeScale::Register(types);
+  GameLogic::Commands::Transformations::MoveObjectAtDelta::Register(types);
+  GameLogic::Commands::Transformations::MoveObjectViewAtDelta::Register(types);
+  GameLogic::Commands::Transformations::MoveObjectViewAtVector::Register(types);
+  GameLogic::Commands::Sounds::PlayRangedSoundCommand::Register(types);
+  GameLogic::Commands::Sounds::PlaySoundCommand::Register(types);
+  GameLogic::Commands::Other::KillPlayer::Register(types);
+  GameLogic::Commands::Other::ActivateObjectGroupOnTime::Register(types);
 
   // Computer opponents: decisions, their clock and the difficulty over the level.
   GameLogic::AI::AILogic::Register(types);

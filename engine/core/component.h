@@ -15,6 +15,7 @@ class Transform;
 class World;
 class Collider;
 class Routine;
+struct HostedRoutineLink;
 struct TypeInfo;
 
 class Component : public Trackable {
@@ -68,6 +69,8 @@ class Component : public Trackable {
  private:
   friend class SceneObject;
   friend class World;
+  friend class RoutineScheduler;
+  friend class DelayedCalls;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool enabledHookRan_ = false;  // OnEnabled ran and OnDisabled has not since: keeps the two paired
@@ -76,6 +79,8 @@ class Component : public Trackable {
   bool created_ = false;
   bool destroyed_ = false;
   bool ending_ = false;  // its destroyed hook is due or running: no enabled hook may follow
+  HostedRoutineLink* hostedRoutines_ = nullptr;  // the running routines it hosts
+  size_t pendingCalls_ = 0;                      // its delayed calls not yet run or cancelled
   size_t slot_ = 0;        // index in the world's component list
   size_t updateSlot_ = 0;  // index in its list of Update takers, when it overrides Update
   size_t lateSlot_ = 0;    // likewise for LateUpdate

@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "engine/core/handle.h"
+#include "engine/routines/hosted_routines.h"
 
 namespace engine {
 
@@ -83,7 +84,8 @@ class Routine {
   Core* core_ = nullptr;
 };
 
-class Routine::promise_type {
+// Linked into its host's list while it runs.
+class Routine::promise_type : public HostedRoutineLink {
  public:
   promise_type(const promise_type&) = delete;
   promise_type& operator=(const promise_type&) = delete;

@@ -23,6 +23,10 @@ void RoutineScheduler::Start(const Routine& routine, Component& host) {
   p.core_->state = Routine::State::Running;
   p.host_ = Handle<Component>(host);
   p.world_ = &world_;
+  p.nextHosted = host.hostedRoutines_;
+  p.prevHosted = nullptr;
+  if (p.nextHosted) p.nextHosted->prevHosted = &p;
+  host.hostedRoutines_ = &p;
   p.slot_ = running_.size();
   running_.push_back(routine);
   Step(p);
@@ -33,9 +37,9 @@ void RoutineScheduler::Stop(const Routine& routine) {
 }
 
 void RoutineScheduler::StopHostedBy(const Component& host) {
-  // Index loop: a stopped frame's locals may start or stop routines as they are destroyed.
-  for (size_t i = 0; i < running_.size(); ++i)
-    if (Core* core = running_[i].core_; core && core->promise->host_.Lock() == &host) End(*core->promise);
+  // From the head each time: a stopped frame's locals may start or stop routines as they are
+  // destroyed, this host's included.
+  while (HostedRoutineLink* first = host.hostedRoutines_) End(*static_cast<Promise*>(first));
 }
 
 void RoutineScheduler::Tick() {
@@ -82,6 +86,8 @@ void RoutineScheduler::Step(Promise& p) {
 }
 
 void RoutineScheduler::End(Promise& p) {
+  // Off its host's list before anything else: the frame, and the promise in it, may go below.
+  Unlink(p);
   Core& core = *p.core_;
   core.state = Routine::State::Done;
   p.awaited_ = Routine();
@@ -89,6 +95,17 @@ void RoutineScheduler::End(Promise& p) {
   // the frame's locals may reach back into this scheduler as they are destroyed.
   const Routine slot = std::move(running_[p.slot_]);
   if (!core.executing) Routine::DestroyFrame(core);
+}
+
+void RoutineScheduler::Unlink(Promise& p) {
+  if (p.prevHosted) {
+    p.prevHosted->nextHosted = p.nextHosted;
+  } else if (Component* host = p.host_.Lock(); host && host->hostedRoutines_ == &p) {
+    host->hostedRoutines_ = p.nextHosted;
+  }
+  if (p.nextHosted) p.nextHosted->prevHosted = p.prevHosted;
+  p.nextHosted = nullptr;
+  p.prevHosted = nullptr;
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class RoutineScheduler {
   void Start(const Routine& routine, Component& host);
   // Ends a running routine; it is not resumed again. Anything else is left as it is.
   void Stop(const Routine& routine);
-  // Stops every routine hosted by `host` (deactivation, destruction).
+  // Stops every routine hosted by `host` (deactivation, destruction); visits only those.
   void StopHostedBy(const Component& host);
 
   // Resumes the routines whose wait is over; called once per frame by the world.
@@ -39,6 +39,8 @@ class RoutineScheduler {
   // Marks it done, empties its slot and destroys its frame, unless the frame is executing:
   // then Step destroys it once the step returns.
   void End(Promise& routine);
+  // Takes a routine out of its host's list.
+  void Unlink(Promise& routine);
   bool IsDue(const Promise& routine) const;
 
   World& world_;

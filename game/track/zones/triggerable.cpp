@@ -17,6 +17,8 @@ void Triggerable::Register(engine::TypeRegistry& types) {
              "when set, only a racer that may move fires the zone (PlayerIdentity on the collider's object)");
 }
 
+void Triggerable::OnDestroyed() { _punch.OnComplete(nullptr); }
+
 void Triggerable::OnTriggerEntered(engine::Collider& other) { Fire(other, _commads, _onEnter); }
 
 void Triggerable::OnTriggerExited(engine::Collider& other) { Fire(other, _exitCommands, _onExit); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/physics/collider.h"
+#include "engine/tweens/tween.h"
 #include "game/core/base_objects/base_component.h"
 #include "game/core/commands/command_list.h"
 #include "game/track/zones/a_triggerable_so_command.h"
@@ -28,6 +29,11 @@ class Triggerable : public GameCore::BaseObjects::BaseComponent {
   GameCore::Commands::CommandList& OnEnter() { return _onEnter; }
   GameCore::Commands::CommandList& OnExit() { return _onExit; }
 
+  // The punch tween running on this zone's base object; a zone destroyed before it ends keeps
+  // its completion from calling back.
+  void HoldPunch(engine::Tween punch) { _punch = punch; }
+
+  void OnDestroyed() override;
   void OnTriggerEntered(engine::Collider& other) override;
   void OnTriggerExited(engine::Collider& other) final;
 
@@ -51,6 +57,7 @@ class Triggerable : public GameCore::BaseObjects::BaseComponent {
   engine::Handle<engine::Collider> _target;
   GameCore::Commands::CommandList _onEnter;
   GameCore::Commands::CommandList _onExit;
+  engine::Tween _punch;
 };
 
 }  // namespace GameLogic::Components

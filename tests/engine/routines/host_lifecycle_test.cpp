@@ -107,6 +107,59 @@ TEST(RoutineHostLifecycle, DestructionStopsRoutinesAndCancelsDelayedCallsOfThatH
   }
 }
 
+// Each host's routines and calls are kept apart from the others', whatever order they were
+// started in and whichever of them ended early: ending one host's touches no other's.
+TEST(RoutineHostLifecycle, EndingHostsInterleavedWithOthersLeavesTheOthersWhole) {
+  RoutineTestWorld w;
+  constexpr int kHosts = 4;
+  std::vector<TestHost*> hosts;
+  std::vector<std::vector<uint64_t>> steps(kHosts * 3);
+  std::vector<Routine> routines;
+  std::vector<int> pings(kHosts, 0);
+  for (int i = 0; i < kHosts; ++i) {
+    hosts.push_back(&w.world.CreateObject("Host" + std::to_string(i)).AddComponent<TestHost>());
+    hosts.back()->onPing = [&pings, i] { ++pings[static_cast<size_t>(i)]; };
+  }
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < kHosts; ++i) {
+      routines.push_back(hosts[static_cast<size_t>(i)]->StartRoutine(Forever(w.world, steps[routines.size()])));
+      hosts[static_cast<size_t>(i)]->InvokeRepeating(round == 1 ? "Pong" : "Ping", kStep, kStep);
+    }
+  const auto routineOf = [&](int host, int round) -> Routine& { return routines[static_cast<size_t>(round * kHosts + host)]; };
+  hosts[1]->StopRoutine(routineOf(1, 1));  // from the middle of host 1's list
+  hosts[2]->StopRoutine(routineOf(2, 2));  // its newest
+  hosts[2]->CancelInvoke("Pong");
+  w.world.Run(1, kStep);
+
+  w.world.Destroy(hosts[1]->Object());
+  hosts[2]->Object().SetActive(false);
+  w.world.Run(3, kStep);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_TRUE(routineOf(0, round).IsRunning());
+    EXPECT_TRUE(routineOf(1, round).IsDone());
+    EXPECT_TRUE(routineOf(2, round).IsDone());
+    EXPECT_TRUE(routineOf(3, round).IsRunning());
+  }
+  EXPECT_EQ(pings[0], 2 * 4);
+  EXPECT_EQ(pings[3], 2 * 4);
+  EXPECT_EQ(hosts[0]->pongs, 4);
+  EXPECT_EQ(pings[2], 2 * 4) << "deactivation leaves the calls";
+  EXPECT_EQ(hosts[2]->pongs, 0);
+  EXPECT_TRUE(hosts[2]->IsInvoking("Ping"));
+  EXPECT_FALSE(hosts[2]->IsInvoking("Pong"));
+
+  // Host 0's calls go; its routines and everything of host 3 stay.
+  hosts[0]->CancelInvoke();
+  EXPECT_FALSE(hosts[0]->IsInvoking("Ping"));
+  EXPECT_TRUE(hosts[3]->IsInvoking("Ping"));
+  EXPECT_TRUE(hosts[3]->IsInvoking("Pong"));
+  w.world.Run(1, kStep);
+  EXPECT_EQ(pings[0], 2 * 4);
+  EXPECT_EQ(pings[3], 2 * 5);
+  EXPECT_TRUE(routineOf(0, 0).IsRunning());
+}
+
 Routine Holding(std::shared_ptr<int> token) {
   (void)token;
   for (;;) co_await WaitFrame();

@@ -1,6 +1,7 @@
 // tests/fixtures/zones_pack in a world with the game's types, plus two probe commands that
 // write what they were run on into the world's journal: ProbeTriggerCommand "<name> <target
-// collider's object>", ProbeBaseObjectCommand "<name> <invoker's object>". Frames are 25 ms.
+// collider's object>", ProbeBaseObjectCommand "<name> <invoker's object>", and a sound throttle
+// that writes its plays, ProbeThrottledSound. Frames are 25 ms.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "game/core/base_objects/base_object.h"
 #include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
 #include "game/game_types.h"
+#include "game/track/commands/triggerable/throttled_sound_command.h"
 #include "game/track/zones/a_triggerable_so_command.h"
 #include "game/track/zones/triggerable.h"
 
@@ -54,6 +56,14 @@ struct ProbeBaseObjectCommand : GameCore::BaseObjects::BaseObjectCommands::ABase
   std::string _name;
 };
 
+// The zone sound throttle with its play written down: "play <zone object>".
+struct ProbeThrottledSound : GameLogic::Commands::Triggerable::ThrottledSoundCommand {
+ protected:
+  void Play(GameLogic::Components::Triggerable& invoker) override {
+    invoker.World().PerWorld<Journal>().lines.push_back("play " + invoker.Object().Name());
+  }
+};
+
 inline engine::TypeRegistry ZoneTypes() {
   engine::TypeRegistry types;
   engine::RegisterEngineTypes(types);
@@ -64,6 +74,8 @@ inline engine::TypeRegistry ZoneTypes() {
   types.Add<ProbeBaseObjectCommand>("ProbeBaseObjectCommand", "Tests")
       .Base<GameCore::BaseObjects::BaseObjectCommands::ABaseObjectSOCommand>()
       .Field("_name", &ProbeBaseObjectCommand::_name, "written first");
+  types.Add<ProbeThrottledSound>("ProbeThrottledSound", "Tests")
+      .Base<GameLogic::Commands::Triggerable::ThrottledSoundCommand>();
   return types;
 }
 

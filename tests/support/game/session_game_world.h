@@ -48,6 +48,7 @@
 #include "game/session/complete_round_handler.h"
 #include "game/session/complete_round_handler_reference.h"
 #include "game/session/session_players_variable.h"
+#include "game/session/spawn_point_variable.h"
 #include "game/session/session_state_controller.h"
 #include "platform/null/null_platform.h"
 #include "sdk/ads/ad_callback_raiser.h"
@@ -57,6 +58,7 @@
 #include "sdk/geo/locale_geo_location.h"
 #include "sdk/sdk_types.h"
 #include "sdk/social/local_social_sdk.h"
+#include "sdk/sdk_types.h"
 #include "sdk/social/memory_event_sink.h"
 #include "tests/support/fixtures.h"
 
@@ -191,6 +193,15 @@ class SessionGame {
     throw std::runtime_error("no listed racer " + std::to_string(id));
   }
   GameCore::BaseObjects::BaseObject& Player() { return Racer(Int("variables/actual_player_id").Value()); }
+  // Where racer `id` starts.
+  engine::Vec3 SpawnPoint(int id) {
+    return Asset<GameLogic::Data::SpawnPointVariable>("variables/spawn_points")
+        .Value()
+        ->SpawnPoints()
+        .at(static_cast<size_t>(id))
+        ->GetTransform()
+        .Position();
+  }
   // How many listed racers may move.
   int Movable() {
     int count = 0;

@@ -1,0 +1,40 @@
+// A racer's stay timer: armed by a stay zone on entry, it calls the zone's affector once the
+// time is up, unless the racer jumps first or is disabled (knock-out, respawn). One timer per
+// racer: the zone entered last wins.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/routines/routine.h"
+#include "game/core/base_objects/base_component.h"
+#include "game/core/base_objects/base_object_commands/action_base_object_command.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace GameLogic::Components {
+
+class Jumpable;
+class StayAffector;
+
+class StayAffectable : public GameCore::BaseObjects::BaseComponent {
+ public:
+  static void Register(engine::TypeRegistry& types);
+
+  void Affect(StayAffector& affector, float affectTime);
+  void CancelAffect();
+
+  // Joins the racer's start-jump list when it has a Jumpable.
+  void Init() override;
+  void DisableObject() override;
+  void OnDestroyed() override;
+
+ private:
+  engine::Routine Waiting(engine::Handle<StayAffector> affector, float affectTime);
+
+  engine::Routine _worker;
+  engine::Handle<Jumpable> _jumpable;
+  GameCore::BaseObjects::BaseObjectCommands::ActionBaseObjectCommand _cancelOnJump{[this] { CancelAffect(); }};
+};
+
+}  // namespace GameLogic::Components
