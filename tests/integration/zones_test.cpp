@@ -4,6 +4,7 @@
 // line ahead. The checks read what the game itself reads: the racers' identities and places,
 // the round handler, the session table and the analytics events.
 #include <gtest/gtest.h>
+#include "engine/time/time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@
 #include "game/core/base_objects/base_object_commands/action_base_object_command.h"
 #include "game/core/variables/float_variable.h"
 #include "game/track/obstacles/obstacle_identity.h"
-#include "tests/integration/session_game_world.h"
+#include "tests/support/game/session_game_world.h"
 
 namespace session_game {
 namespace {

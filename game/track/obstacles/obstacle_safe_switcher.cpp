@@ -1,4 +1,5 @@
 #include "game/track/obstacles/obstacle_safe_switcher.h"
+#include "engine/random/random.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"

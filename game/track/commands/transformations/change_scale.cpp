@@ -1,4 +1,5 @@
 #include "game/track/commands/transformations/change_scale.h"
+#include "engine/tweens/tweens.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"

@@ -1,4 +1,5 @@
 #include "game/track/commands/transformations/move_object_at_delta.h"
+#include "engine/tweens/tweens.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"

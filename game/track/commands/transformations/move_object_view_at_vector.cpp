@@ -1,5 +1,6 @@
 #include "game/track/commands/transformations/move_object_view_at_vector.h"
 
+#include "engine/tweens/tweens.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "game/core/base_objects/base_object.h"

@@ -1,4 +1,5 @@
 #include "game/track/commands/triggerable/move_object_on_enter.h"
+#include "engine/tweens/tweens.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"

@@ -1,5 +1,6 @@
 #include "game/track/commands/triggerable/on_trigger_change_scale.h"
 
+#include "engine/tweens/tweens.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "game/players/jumping/jumpable.h"

@@ -1,4 +1,5 @@
 #include "game/track/commands/triggerable/throttled_sound_command.h"
+#include "engine/time/time.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"

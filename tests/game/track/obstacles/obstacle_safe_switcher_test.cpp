@@ -1,4 +1,5 @@
 #include "game/track/obstacles/obstacle_safe_switcher.h"
+#include "engine/time/time.h"
 
 #include <gtest/gtest.h>
 
