@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "game/session/complete_round_handler_reference.h"
 #include "tests/game/session/session_pack.h"
 
@@ -150,10 +151,12 @@ TEST(CompleteRoundHandler, AReloadedSceneRunsOnlyTheFreshHandlersReset) {
   GameCore::Commands::CommandList& nextState = pack.List("commands/next_state");
   ASSERT_EQ(restart.Commands().size(), 1u);
   ASSERT_EQ(nextState.Commands().size(), 1u);
-  const GameLogic::Controllers::CompleteRoundHandler* old = &pack.Handler();
+  // A handle, not an address: the fresh handler may well be built where the old one was.
+  const engine::Handle<GameLogic::Controllers::CompleteRoundHandler> old(pack.Handler());
 
   pack.LoadGame();
-  EXPECT_NE(&pack.Handler(), old);
+  EXPECT_TRUE(old.IsMissing()) << "the old scene's handler is gone";
+  EXPECT_FALSE(engine::Handle<GameLogic::Controllers::CompleteRoundHandler>(pack.Handler()).IsMissing());
   EXPECT_EQ(restart.Commands().size(), 1u) << "the destroyed handler left the list";
   EXPECT_EQ(nextState.Commands().size(), 1u);
   pack.PlayerLost().SetValue(true);
