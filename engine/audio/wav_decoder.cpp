@@ -1,9 +1,9 @@
 #include "engine/audio/wav_decoder.h"
 
-#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -103,7 +103,10 @@ std::unique_ptr<AudioClip> MakeClip(std::string name, const Format& f, Bytes dat
   const size_t count = data.size() / (f.bits / 8u);
   if (f.encoding == kFormatFloat) {
     std::vector<float> samples(count);
-    for (size_t i = 0; i < count; ++i) samples[i] = std::bit_cast<float>(U32(data, i * 4));
+    for (size_t i = 0; i < count; ++i) {
+      const uint32_t bits = U32(data, i * 4);
+      std::memcpy(&samples[i], &bits, sizeof bits);
+    }
     return std::make_unique<AudioClip>(std::move(name), channels, rate, std::move(samples));
   }
   std::vector<int16_t> samples(count);

@@ -34,7 +34,7 @@ void Routine::Release() {
 
 void Routine::DestroyFrame(Core& core) {
   if (promise_type* promise = std::exchange(core.promise, nullptr))
-    std::coroutine_handle<promise_type>::from_promise(*promise).destroy();
+    coro::coroutine_handle<promise_type>::from_promise(*promise).destroy();
 }
 
 bool Routine::IsRunning() const { return core_ && core_->state == State::Running; }
@@ -72,7 +72,7 @@ void Routine::promise_type::BeginWait(Kind kind, float seconds) {
   until_ = (kind == Kind::RealTime ? time.RealTime() : time.GameTime()) + seconds;
 }
 
-bool Routine::promise_type::RoutineAwaiter::await_suspend(std::coroutine_handle<>) {
+bool Routine::promise_type::RoutineAwaiter::await_suspend(coro::coroutine_handle<>) {
   if (Component* host = routine.host_.Lock(); host && !awaited.IsRunning()) host->StartRoutine(awaited);
   if (!awaited.IsRunning()) return false;
   routine.BeginWait(Kind::Routine, 0.0f);

@@ -19,11 +19,11 @@
 // lasts at least until the next frame.
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/core/handle.h"
+#include "engine/routines/coroutine.h"
 #include "engine/routines/hosted_routines.h"
 
 namespace engine {
@@ -97,8 +97,8 @@ class Routine::promise_type : public HostedRoutineLink {
   ~promise_type();
 
   Routine get_return_object() { return Routine(*core_); }
-  std::suspend_always initial_suspend() noexcept { return {}; }
-  std::suspend_always final_suspend() noexcept { return {}; }
+  coro::suspend_always initial_suspend() noexcept { return {}; }
+  coro::suspend_always final_suspend() noexcept { return {}; }
   void return_void() {}
   void unhandled_exception();
 
@@ -107,7 +107,7 @@ class Routine::promise_type : public HostedRoutineLink {
     Kind kind;
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) { routine.BeginWait(kind, seconds); }
+    void await_suspend(coro::coroutine_handle<>) { routine.BeginWait(kind, seconds); }
     void await_resume() const noexcept {}
   };
   // Awaiting a routine never started starts it on the same host first; awaiting one that has
@@ -116,7 +116,7 @@ class Routine::promise_type : public HostedRoutineLink {
     promise_type& routine;
     Routine awaited;
     bool await_ready() const noexcept { return !awaited.core_ || awaited.IsDone(); }
-    bool await_suspend(std::coroutine_handle<>);
+    bool await_suspend(coro::coroutine_handle<>);
     void await_resume() const noexcept {}
   };
 

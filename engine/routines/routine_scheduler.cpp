@@ -77,7 +77,7 @@ void RoutineScheduler::Step(Promise& p) {
   // Held for the step: the frame outlives anything the step does to the handles of it.
   const Routine executing(*p.core_);
   Core& core = *p.core_;
-  auto frame = std::coroutine_handle<Promise>::from_promise(p);
+  auto frame = coro::coroutine_handle<Promise>::from_promise(p);
   core.executing = true;
   frame.resume();
   core.executing = false;

@@ -1,9 +1,9 @@
 #include "sdk/social/json_lines_event_sink.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -35,9 +35,13 @@ std::string NowUtc() {
 // JSON has no infinity or NaN: they are written as null.
 Json FloatNumber(float value) {
   if (!std::isfinite(value)) return nullptr;
+  // The fewest significant digits that read back as the same float; nine always do.
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return Json::parse(std::string(text, result.ptr), nullptr, /*allow_exceptions=*/false);
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 Json ValueJson(const AppEventValue& value) {
