@@ -70,6 +70,7 @@
 #include "game/screens/localized_text.h"
 #include "game/screens/main/change_language_button.h"
 #include "game/screens/main/interstital_runner.h"
+#include "game/screens/main/nickname_input_field.h"
 #include "game/screens/main/no_ads_button.h"
 #include "game/screens/main/play_sound_on_button.h"
 #include "game/screens/main/screen_hider.h"
@@ -393,6 +394,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   UILogic::MainScreen::ChangeLanguageButton::Register(types);
   UILogic::MainScreen::InterstitalRunner::Register(types);
   UILogic::MainScreen::NoAdsButton::Register(types);
+  UILogic::MainScreen::NicknameInputField::Register(types);
   UILogic::MainScreen::UIBoolSwitcherButton::Register(types);
   UILogic::PlaySoundOnButton::Register(types);
   UILogic::OnRoundScreen::LevelRoundPanel::Register(types);

@@ -109,11 +109,12 @@ void SessionNarrator::TellScreen(int id) {
   std::vector<engine::TextLabel*> labels;
   screen->Object().GetComponentsInChildren(labels);
   std::string shown;
-  const auto add = [&](const std::string& text) {
-    if (!text.empty()) shown += (shown.empty() ? ": \"" : ", \"") + text + "\"";
+  // What the player sees: a placeholder hidden behind typed text is not told.
+  const auto add = [&](const engine::TextGraphic& text) {
+    if (text.IsActiveAndEnabled() && !text.Text().empty()) shown += (shown.empty() ? ": \"" : ", \"") + text.Text() + "\"";
   };
-  for (const engine::TextElement* text : texts) add(text->Text());
-  for (const engine::TextLabel* label : labels) add(label->Text());
+  for (const engine::TextElement* text : texts) add(*text);
+  for (const engine::TextLabel* label : labels) add(*label);
   Say(world_, "screen " + std::to_string(id) + " \"" + screen->Object().Name() + "\" shown" + shown);
 }
 
