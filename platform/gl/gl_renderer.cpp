@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/gl/gl_api.h"
 
@@ -129,6 +131,15 @@ GlTexture GlRenderer::UploadTexture(int width, int height, std::span<const uint8
   return texture;
 }
 
+void GlRenderer::UpdateTexture(GlTexture& texture, int width, int height, std::span<const uint8_t> pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, texture.coverageOnly ? GL_R8 : GL_RGBA8, width, height, 0,
+               texture.coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  texture.width = width;
+  texture.height = height;
+}
+
 void GlRenderer::Release(GlTexture& texture) {
   glDeleteTextures(1, &texture.id);
   texture = GlTexture{};
@@ -148,6 +159,9 @@ void GlRenderer::BeginFrame(int width, int height, glm::vec4 clear, const glm::m
   glDisable(GL_BLEND);
   glUseProgram(mesh_->id);
   const glm::mat4 viewProjection = projection * view;
+  // A right-handed camera's transform to GL's left-handed clip space reflects once; one more
+  // reflection turns counter-clockwise front faces clockwise on screen.
+  glFrontFace(glm::determinant(glm::mat3(viewProjection)) > 0.0f ? GL_CW : GL_CCW);
   glUniformMatrix4fv(mesh_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   const glm::vec3 camera = glm::vec3(glm::inverse(view)[3]);
   glUniform3fv(mesh_->Uniform("uCameraPosition"), 1, glm::value_ptr(camera));
@@ -177,10 +191,19 @@ void GlRenderer::DrawMesh(const GlMesh& mesh, const glm::mat4& model, glm::vec4 
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawQuad(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-                          glm::vec4 color) {
+void GlRenderer::Batch(const GlTexture* texture) {
   if (!quads_.empty() && texture != quadTexture_) FlushQuads();
   quadTexture_ = texture;
+}
+
+void GlRenderer::DrawTriangle(const GlTexture* texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
+  Batch(texture);
+  quads_.insert(quads_.end(), {a, b, c});
+}
+
+void GlRenderer::DrawQuad(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                          glm::vec4 color) {
+  Batch(texture);
   const FlatVertex a{{min.x, min.y}, {uvMin.x, uvMin.y}, color};
   const FlatVertex b{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
   const FlatVertex c{{max.x, max.y}, {uvMax.x, uvMax.y}, color};

@@ -60,9 +60,12 @@ class GlRenderer {
   void Release(GlMesh& mesh);
   // RGBA8 pixels, rows from the top; coverage-only textures take one byte per pixel.
   GlTexture UploadTexture(int width, int height, std::span<const uint8_t> pixels, bool coverageOnly);
+  // Replaces a texture's pixels (and size) in place, keeping its kind.
+  void UpdateTexture(GlTexture& texture, int width, int height, std::span<const uint8_t> pixels);
   void Release(GlTexture& texture);
 
-  // Clears the frame and sets the camera for the meshes that follow.
+  // Clears the frame and sets the camera for the meshes that follow. A view and projection that
+  // mirror the world (a left-handed one, as the game's) flip which winding faces the camera.
   void BeginFrame(int width, int height, glm::vec4 clear, const glm::mat4& view, const glm::mat4& projection,
                   const SceneLighting& lighting);
   // `tint` multiplies the mesh's colours; an outline of width > 0 is drawn around it in `outlineColor`.
@@ -71,6 +74,8 @@ class GlRenderer {
   // Screen-space quads over the scene, drawn in the order given; `texture` null for plain colour.
   void DrawQuad(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                 glm::vec4 color);
+  // One screen-space triangle, batched with the quads.
+  void DrawTriangle(const GlTexture* texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
   // Draws the quads queued since BeginFrame.
   void EndFrame();
 
@@ -82,6 +87,8 @@ class GlRenderer {
  private:
   struct Program;
   void FlushQuads();
+  // Starts or continues the batch of `texture`.
+  void Batch(const GlTexture* texture);
 
   std::unique_ptr<Program> mesh_;
   std::unique_ptr<Program> flat_;
