@@ -87,6 +87,15 @@ effect click synth 0.05 sine 1500 fade q 0.002 0.05 0.04
 effect win synth 0.12 pluck C5 : synth 0.12 pluck E5 : synth 0.12 pluck G5 : synth 0.4 pluck C6 fade q 0 0.4 0.2
 effect loss synth 0.25 sine G4 : synth 0.25 sine F4 : synth 0.6 sine D4 fade q 0 0.6 0.4 gain -3
 
+# Track sounds: a pad's spring, a splash in water or mud, a spawner's warning beep, the
+# referee's whistle at the finish, and the river's water (a loop).
+effect boing synth 0.35 sine 180-520 tremolo 14 60 fade q 0.005 0.35 0.2 gain -4
+effect splash synth 0.3 pinknoise band -n 1400 900 fade q 0.002 0.3 0.26 gain -3
+effect warning synth 0.12 square 880 : synth 0.12 square 660 : synth 0.12 square 880 fade q 0.002 0.12 0.03 gain -14
+effect whistle synth 0.5 sine 2300 sine 2450 tremolo 28 40 fade q 0.01 0.5 0.12 gain -8
+sox -n "${fmt[@]}" "$WORK/water.wav" synth 4 brownnoise lowpass 900 tremolo 0.25 30 gain -10
+sox "$WORK/water.wav" -C 0 "$OUT/water.ogg"
+
 # A spoken countdown for the round screen.
 for word in three two one go; do
   espeak-ng -s 150 -p 60 -w "$WORK/$word-raw.wav" "$word"
