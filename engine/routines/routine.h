@@ -25,6 +25,7 @@
 #include "engine/core/handle.h"
 #include "engine/routines/coroutine.h"
 #include "engine/routines/hosted_routines.h"
+#include "engine/routines/routine_memory.h"
 
 namespace engine {
 
@@ -70,6 +71,9 @@ class Routine {
   enum class State : uint8_t { Created, Running, Done };
   // What the handles share: it outlives the frame, which it points at while there is one.
   struct Core {
+    static void* operator new(std::size_t size) { return routine_memory::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { routine_memory::Give(block, size); }
+
     int refs = 0;  // handles, the scheduler's slot, and a step in progress
     State state = State::Created;
     bool executing = false;
@@ -95,6 +99,10 @@ class Routine::promise_type : public HostedRoutineLink {
 
   promise_type();
   ~promise_type();
+
+  // The coroutine frame, reused from routines that ended.
+  static void* operator new(std::size_t size) { return routine_memory::Take(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { routine_memory::Give(frame, size); }
 
   Routine get_return_object() { return Routine(*core_); }
   coro::suspend_always initial_suspend() noexcept { return {}; }

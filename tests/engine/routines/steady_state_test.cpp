@@ -62,5 +62,47 @@ TEST(RoutineSteadyState, TickingRunningRoutinesAndRepeatingCallsAllocatesNothing
   EXPECT_GT(w.host.pongs, 200);
 }
 
+// A worker that waits, then ends: what a knock-out or a pulse starts in a running game.
+Routine Worker(int& ended, float seconds) {
+  co_await WaitSeconds(seconds);
+  ++ended;
+}
+
+// A routine of a size no other routine here has, stopped before it ends.
+Routine Holding(int& steps) {
+  char room[600] = {};
+  for (;;) {
+    steps += room[steps % 600] + 1;
+    co_await WaitFrame();
+  }
+}
+
+TEST(RoutineSteadyState, StartingRoutinesAgainReusesTheMemoryOfTheOnesThatEnded) {
+  RoutineTestWorld w;
+  int ended = 0;
+  int steps = 0;
+  // Once each kind of routine has run and ended, its memory is there for the next one.
+  const auto round = [&] {
+    for (int i = 0; i < 4; ++i) w.host.StartRoutine(Worker(ended, 0.5f));
+    const Routine holding = w.host.StartRoutine(Holding(steps));
+    w.world.Run(3, kStep);
+    w.host.StopRoutine(holding);
+  };
+  round();
+  const int endedBefore = ended;
+  const int stepsBefore = steps;
+
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    for (int i = 0; i < 20; ++i) round();
+    allocations = counter.Count();
+  }
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(ended, endedBefore + 20 * 4);
+  EXPECT_GT(steps, stepsBefore + 20);
+}
+
 }  // namespace
 }  // namespace engine::routine_test
