@@ -1,6 +1,6 @@
 // Once the pool holds enough idle audio objects, sounds reuse them: a play instantiates
-// nothing, its only heap allocation is the routine frame of its timed return, and the frames
-// while sounds play and fade allocate nothing.
+// nothing and allocates nothing (its timed return reuses the memory of an ended routine), and
+// the frames while sounds play and fade allocate nothing.
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
@@ -13,7 +13,7 @@
 namespace Pelk::Audio::test {
 namespace {
 
-TEST_F(AudioPack, WarmSoundsCostOneRoutineFrameAPlayAndNothingAFrame) {
+TEST_F(AudioPack, WarmSoundsCostNothingAPlayOrAFrame) {
   LoadScene(kSoundScene);
   SoundEntry hit;
   hit.soundClips = {&Clip("sounds/hit.wav"), &Clip("sounds/step.wav")};
@@ -45,9 +45,9 @@ TEST_F(AudioPack, WarmSoundsCostOneRoutineFrameAPlayAndNothingAFrame) {
     Run(2.0f);
     frames = counter.Count();
   }
-  // Four timed returns and the fade's routine, each a frame and the small block its handles
-  // share (which outlives the frame); the fade's tween reuses its storage.
-  EXPECT_EQ(perRound, 10);
+  // The four timed returns and the fade's routine reuse the memory of the last round's, and the
+  // fade's tween its storage.
+  EXPECT_EQ(perRound, 0);
   EXPECT_EQ(frames, 0);
   EXPECT_EQ(world.AllObjects().size(), objects);
 }
