@@ -1,13 +1,15 @@
 // The headless runtime: `play` (a session of the game told as text, until the window front end
-// exists) and `validate`.
+// exists), `run` (a scenario script) and `validate`.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "app/startup/all_types.h"
 #include "app/headless/play_command.h"
+#include "app/headless/run_command.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/type_registry.h"
 #include "platform/storage/user_paths.h"
@@ -15,7 +17,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: hoprace-headless play [--seconds N] | validate [DIR] | validate --types\n");
+  std::fprintf(stderr,
+               "usage: hoprace-headless play [--seconds N] | run --script FILE [--content DIR] [--seed N] [--home DIR]"
+               " | validate [DIR] | validate --types\n");
   return 2;
 }
 
@@ -44,6 +48,13 @@ int Run(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
   if (command == "play") return Play(argc - 1, argv + 1);
+  if (command == "run") {
+    const std::optional<RunOptions> options = ParseRunArguments(argc - 1, argv + 1);
+    if (!options) return 2;
+    engine::TypeRegistry types;
+    RegisterAllTypes(types);
+    return RunScenario(types, *options);
+  }
   if (command == "validate") {
     engine::TypeRegistry types;
     RegisterAllTypes(types);

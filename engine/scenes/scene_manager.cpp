@@ -80,6 +80,7 @@ void SceneManager::ApplyPendingLoad() {
   scenes_.clear();
   scenes_.push_back(std::make_unique<Scene>(manifest_[index], index));
   active_ = scenes_.back().get();
+  ++loadCount_;
   if (builder_ && !builder_(world_, index, *active_))
     world_.Log().Error("Scene \"" + manifest_[index] + "\" could not be loaded");
 }

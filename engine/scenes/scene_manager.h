@@ -3,6 +3,7 @@
 // marked to survive loads live in a scene of their own that is never unloaded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ class SceneManager {
   // are refused with an error in the log.
   void LoadScene(int index);
   bool HasPendingLoad() const { return pendingLoad_ >= 0; }
+  // How many loads have been applied: a change tells an observer that a scene was loaded
+  // without a callback into it.
+  uint64_t LoadCount() const { return loadCount_; }
 
   Scene& ActiveScene() const { return *active_; }
   void SetActiveScene(Scene& scene) { active_ = &scene; }
@@ -60,6 +64,7 @@ class SceneManager {
   std::unique_ptr<Scene> survivors_;
   Scene* active_ = nullptr;
   int pendingLoad_ = -1;
+  uint64_t loadCount_ = 0;
 };
 
 }  // namespace engine

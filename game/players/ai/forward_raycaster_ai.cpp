@@ -26,14 +26,16 @@ void ForwardRaycasterAI::Register(engine::TypeRegistry& types) {
 }
 
 bool ForwardRaycasterAI::CanJump(BaseObject& invoker) {
-  engine::World& world = invoker.World();
-  const auto hit = world.Physics().SphereCast(invoker.GetTransform().Position(), _sphereCastRadius,
-                                              engine::Vec3(0.0f, 0.0f, 1.0f), _jumpDistance.Value() * 1.1f,
-                                              _raycastLayer);
-  if (!hit) return true;
+  return !SeesDanger(invoker) || invoker.World().Random().Value() <= _deadRate.Value();
+}
+
+bool ForwardRaycasterAI::SeesDanger(BaseObject& invoker) const {
+  const auto hit = invoker.World().Physics().SphereCast(invoker.GetTransform().Position(), _sphereCastRadius,
+                                                        engine::Vec3(0.0f, 0.0f, 1.0f), _jumpDistance.Value() * 1.1f,
+                                                        _raycastLayer);
+  if (!hit) return false;
   const Components::ObstacleIdentity* obstacle = ObstacleOf(*hit->collider);
-  if (!obstacle || obstacle->IsSafe()) return true;
-  return world.Random().Value() <= _deadRate.Value();
+  return obstacle && !obstacle->IsSafe();
 }
 
 namespace {

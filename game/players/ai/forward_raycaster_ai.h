@@ -24,6 +24,9 @@ class ForwardRaycasterAI : public AILogic {
   static void Register(engine::TypeRegistry& types);
 
   bool CanJump(GameCore::BaseObjects::BaseObject& invoker) override;
+  // Whether the probe from `invoker` meets a dangerous obstacle: what CanJump weighs against the
+  // dead rate, and what a headless player that never errs looks at.
+  bool SeesDanger(GameCore::BaseObjects::BaseObject& invoker) const;
 
  private:
   // The ObstacleIdentity that `hit` belongs to, or nullptr.

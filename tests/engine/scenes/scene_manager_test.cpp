@@ -65,7 +65,9 @@ TEST_F(SceneManagerTest, ALoadByIndexHappensAtTheEndOfTheFrameAndReplacesEveryLo
   world.Scenes().LoadScene(0);
   EXPECT_TRUE(world.Scenes().HasPendingLoad());
   EXPECT_TRUE(builds.empty());
+  EXPECT_EQ(world.Scenes().LoadCount(), 0u) << "a load counts once applied";
   world.Tick(0.1f);
+  EXPECT_EQ(world.Scenes().LoadCount(), 1u);
   ASSERT_EQ(builds.size(), 1u);
   EXPECT_EQ(builds[0].active, builds[0].scene) << "the builder sees the new scene as active";
   EXPECT_EQ(world.Scenes().ActiveSceneIndex(), 0);
@@ -97,6 +99,7 @@ TEST_F(SceneManagerTest, ALoadByIndexHappensAtTheEndOfTheFrameAndReplacesEveryLo
                            "Game.created", "Game.enabled"}));
   for (const Handle<SceneObject>& h : old) EXPECT_TRUE(h.IsMissing()) << h.Address();
   EXPECT_EQ(world.Scenes().ActiveSceneIndex(), 1);
+  EXPECT_EQ(world.Scenes().LoadCount(), 2u);
   EXPECT_EQ(world.Scenes().LoadedScenes(), std::vector<Scene*>{&world.Scenes().ActiveScene()});
   EXPECT_EQ(world.Scenes().FindScene("Lobby"), nullptr);
   EXPECT_EQ(world.AllObjects().size(), 1u);

@@ -68,6 +68,7 @@ TEST(ForwardRaycasterAI, JumpsUnlessADangerousObstacleOfItsLayersLiesWithinALine
     look.deadRate.SetValue(0.0f);
     if (c.obstacle) look.Put(c.obstacle, c.z);
     for (int i = 0; i < 50; ++i) ASSERT_EQ(look.logic.CanJump(look.racer), c.jumps) << "ask " << i;
+    EXPECT_EQ(look.logic.SeesDanger(look.racer), !c.jumps);
     EXPECT_EQ(pack.Errors(), 0);
   }
 }

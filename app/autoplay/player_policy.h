@@ -1,0 +1,48 @@
+// How a headless human player decides to tap during a race. `perfect` hops whenever the line
+// ahead holds no dangerous obstacle and the last hop lets it hop again; `random` taps at random
+// moments; `idle` never taps; `skill:P` plays each line perfectly with chance P and otherwise
+// hops at once without looking. Each policy draws from its own generator, seeded by the caller,
+// so a run with the same seed plays the same.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace autoplay {
+
+enum class PolicyKind { Perfect, Random, Idle, Skill };
+
+struct PolicySpec {
+  PolicyKind kind = PolicyKind::Perfect;
+  double skill = 1.0;  // skill:P only
+};
+
+// "perfect", "random", "idle" or "skill:P" with P from 0 to 1; throws std::invalid_argument
+// naming the text and what is accepted.
+PolicySpec ParsePolicy(std::string_view text);
+std::string PolicyText(const PolicySpec& spec);
+
+// What the player sees in one frame of a race.
+class RaceView {
+ public:
+  virtual ~RaceView() = default;
+  // The racer may move and its last hop lets it hop again.
+  virtual bool MayHop() const = 0;
+  // The line the racer is on (its hops since it last started over).
+  virtual int Line() const = 0;
+  // Whether a dangerous obstacle lies on the line ahead; looked at only when asked.
+  virtual bool DangerAhead() const = 0;
+};
+
+class PlayerPolicy {
+ public:
+  virtual ~PlayerPolicy() = default;
+  // Whether the player taps in this frame; asked every frame the racer may move.
+  virtual bool Taps(const RaceView& race) = 0;
+};
+
+std::unique_ptr<PlayerPolicy> MakePolicy(const PolicySpec& spec, uint64_t seed);
+
+}  // namespace autoplay
