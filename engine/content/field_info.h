@@ -23,8 +23,9 @@ struct ValueOps {
   std::string (*describe)(const TypeRegistry& types);
   // Sets `value` from its JSON form; problems go to `ctx`, and the value may then be partly set.
   void (*read)(void* value, const Json& in, ReadContext& ctx);
-  // The JSON form of `value`; references inside a scene or template are written as null.
-  Json (*write)(const void* value, const TypeRegistry& types);
+  // Sets `out` (null on entry) to the JSON form of `value`; references inside a scene or template
+  // are written as null.
+  void (*write)(const void* value, const TypeRegistry& types, Json& out);
   // Copies `from` into `to`, remapping references that point inside the tree being copied.
   void (*copy)(const void* from, void* to, CopyContext& ctx);
   // A default value, to check JSON without an object to read it into.

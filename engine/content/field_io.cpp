@@ -74,7 +74,7 @@ void ReadFields(const TypeInfo& type, void* object, const Json& fields, ReadCont
 Json WriteFields(const TypeInfo& type, const void* object, const TypeRegistry& types) {
   Json out = Json::object();
   for (const auto& [t, at] : Chain(type, object))
-    for (const FieldInfo& f : t->fields) out[f.name] = f.ops->write(f.member(const_cast<void*>(at)), types);
+    for (const FieldInfo& f : t->fields) f.ops->write(f.member(const_cast<void*>(at)), types, out[f.name]);
   return out;
 }
 

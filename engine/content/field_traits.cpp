@@ -1,5 +1,7 @@
 #include "engine/content/field_traits.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -380,31 +382,50 @@ bool Read(TemplateRef& v, const Json& in, ReadContext& ctx) {
   return true;
 }
 
-Json Write(bool v) { return v; }
-Json Write(int v) { return v; }
-Json Write(float v) { return v; }
-Json Write(const std::string& v) { return v; }
-Json Write(const Vec2& v) { return Json::array({v.x, v.y}); }
-Json Write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
-Json Write(const Vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
-Json Write(const Quat& v) { return Json::array({v.x, v.y, v.z, v.w}); }
-Json Write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+void Write(bool v, Json& out) { out = v; }
+void Write(int v, Json& out) { out = v; }
+void Write(float v, Json& out) { out = v; }
+void Write(const std::string& v, Json& out) { out = v; }
+void Write(const Vec2& v, Json& out) { out = Json::array({v.x, v.y}); }
+void Write(const Vec3& v, Json& out) { out = Json::array({v.x, v.y, v.z}); }
+void Write(const Vec4& v, Json& out) { out = Json::array({v.x, v.y, v.z, v.w}); }
+void Write(const Quat& v, Json& out) { out = Json::array({v.x, v.y, v.z, v.w}); }
+void Write(const Color& v, Json& out) { out = Json::array({v.r, v.g, v.b, v.a}); }
 
-Json Write(const Curve& v) {
-  Json out = Json::array();
+void Write(const Curve& v, Json& out) {
+  out = Json::array();
   for (const CurveKey& k : v.Keys())
     out.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
-  return out;
 }
 
-Json Write(const LayerMask& v) {
-  Json out = Json::array();
+void Write(const LayerMask& v, Json& out) {
+  out = Json::array();
   for (int layer = 0; layer < 32; ++layer)
     if (v.Contains(layer)) out.push_back(layer);
-  return out;
 }
 
-Json Write(const TemplateRef& v) { return v.IsMissing() ? Json() : Json(v.Path()); }
+void Write(const TemplateRef& v, Json& out) { out = v.IsMissing() ? Json() : Json(v.Path()); }
+
+void WriteAssetRef(const Asset& asset, Json& out) { out = "@" + asset.Path(); }
+
+void ReadList(void* list, const Json& in, ReadContext& ctx, void (*resize)(void* list, size_t size),
+              void (*readAt)(void* list, size_t i, const Json& in, ReadContext& ctx)) {
+  if (!in.is_array()) {
+    ctx.Error("expected a list, got " + DescribeJson(in));
+    return;
+  }
+  resize(list, in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    PathScope scope(ctx, std::to_string(i));
+    readAt(list, i, in[i], ctx);
+  }
+}
+
+void WriteList(const void* list, size_t size, const TypeRegistry& types, Json& out,
+               void (*writeAt)(const void* list, size_t i, const TypeRegistry& types, Json& out)) {
+  out = Json::array();
+  for (size_t i = 0; i < size; ++i) writeAt(list, i, types, out.emplace_back());
+}
 
 bool ReadAssetRef(const Json& in, const TypeInfo* expected, ReadContext& ctx, Asset** asset) {
   *asset = nullptr;
@@ -458,8 +479,8 @@ void ReadEvent(EventBase& event, MethodArgType eventArg, const Json& in, ReadCon
   }
 }
 
-Json WriteEvent(const EventBase& event) {
-  Json out = Json::array();
+void WriteEvent(const EventBase& event, Json& out) {
+  out = Json::array();
   for (const EventListener& l : event.DesignerListeners()) {
     Json entry = Json::object();
     const Asset* asset = dynamic_cast<const Asset*>(l.target.Lock());
@@ -472,7 +493,6 @@ Json WriteEvent(const EventBase& event) {
         l.fixedArg);
     out.push_back(std::move(entry));
   }
-  return out;
 }
 
 void CopyEvent(const EventBase& from, EventBase& to, CopyContext& ctx) {
@@ -500,12 +520,21 @@ void ReadEnum(const EnumInfo* info, const std::string& cppName, int64_t& v, cons
             (in.is_string() ? Quote(in.get_ref<const std::string&>()) : DescribeJson(in)));
 }
 
+void WriteEnum(const EnumInfo* info, int64_t v, Json& out) {
+  const std::string* name = info ? info->NameOf(v) : nullptr;
+  out = name ? Json(*name) : Json(v);
+}
+
 void ReadRecord(const TypeInfo* type, const std::string& cppName, void* record, const Json& in, ReadContext& ctx) {
   if (!type) {
     ctx.Error("the record type " + cppName + " is not registered");
     return;
   }
   ReadFields(*type, record, in, ctx);
+}
+
+void WriteRecord(const TypeInfo* type, const void* record, const TypeRegistry& types, Json& out) {
+  out = type ? WriteFields(*type, record, types) : Json();
 }
 
 std::string RegisteredName(const TypeInfo* type, const char* fallback) { return type ? type->name : fallback; }

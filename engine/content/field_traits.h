@@ -3,7 +3,9 @@
 // LayerMask, TemplateRef, registered enums, std::vector<X> of any of these, registered records
 // by value, Handle<A> of a data asset (Handle<AudioClip>: a sound file), Handle<SceneObject>,
 // Handle<C> of a component, Handle<AudioMixerGroup> of a mixer asset, and Event<> / Event<X>.
-// Included by type_builder.h; game code does not use it directly.
+// Included by type_builder.h; game code does not use it directly. It sees only the JSON forward
+// declarations, since every type registration includes it: whatever touches a JSON value is out of
+// line in field_traits.cpp.
 #pragma once
 
 #include <memory>
@@ -12,7 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/content/asset.h"
@@ -48,18 +50,18 @@ bool Read(Curve& v, const Json& in, ReadContext& ctx);
 bool Read(LayerMask& v, const Json& in, ReadContext& ctx);
 bool Read(TemplateRef& v, const Json& in, ReadContext& ctx);
 
-Json Write(bool v);
-Json Write(int v);
-Json Write(float v);
-Json Write(const std::string& v);
-Json Write(const Vec2& v);
-Json Write(const Vec3& v);
-Json Write(const Vec4& v);
-Json Write(const Quat& v);
-Json Write(const Color& v);
-Json Write(const Curve& v);
-Json Write(const LayerMask& v);
-Json Write(const TemplateRef& v);
+void Write(bool v, Json& out);
+void Write(int v, Json& out);
+void Write(float v, Json& out);
+void Write(const std::string& v, Json& out);
+void Write(const Vec2& v, Json& out);
+void Write(const Vec3& v, Json& out);
+void Write(const Vec4& v, Json& out);
+void Write(const Quat& v, Json& out);
+void Write(const Color& v, Json& out);
+void Write(const Curve& v, Json& out);
+void Write(const LayerMask& v, Json& out);
+void Write(const TemplateRef& v, Json& out);
 
 // Names of the plain value types as the validator prints them.
 const char* Name(const bool*);
@@ -84,11 +86,23 @@ void ReadTreeRef(const Json& in, const TypeInfo* component, bool wantComponent, 
                  std::function<void(Trackable&)> assign);
 
 void ReadEvent(EventBase& event, MethodArgType eventArg, const Json& in, ReadContext& ctx);
-Json WriteEvent(const EventBase& event);
+void WriteEvent(const EventBase& event, Json& out);
 void CopyEvent(const EventBase& from, EventBase& to, CopyContext& ctx);
 
 void ReadEnum(const EnumInfo* info, const std::string& cppName, int64_t& v, const Json& in, ReadContext& ctx);
+void WriteEnum(const EnumInfo* info, int64_t v, Json& out);
 void ReadRecord(const TypeInfo* type, const std::string& cppName, void* record, const Json& in, ReadContext& ctx);
+// Every field of the record; null when its type is not registered.
+void WriteRecord(const TypeInfo* type, const void* record, const TypeRegistry& types, Json& out);
+// "@path" of a data asset.
+void WriteAssetRef(const Asset& asset, Json& out);
+
+// A list read element by element: `resize` sizes it before any element is read, since
+// references bound later point at the elements.
+void ReadList(void* list, const Json& in, ReadContext& ctx, void (*resize)(void* list, size_t size),
+              void (*readAt)(void* list, size_t i, const Json& in, ReadContext& ctx));
+void WriteList(const void* list, size_t size, const TypeRegistry& types, Json& out,
+               void (*writeAt)(const void* list, size_t i, const TypeRegistry& types, Json& out));
 
 std::string RegisteredName(const TypeInfo* type, const char* fallback);
 
@@ -109,10 +123,7 @@ struct FieldTraits {
   static void Read(M& v, const Json& in, ReadContext& ctx) {
     field_io::ReadRecord(ctx.Types().Of<M>(), typeid(M).name(), &v, in, ctx);
   }
-  static Json Write(const M& v, const TypeRegistry& t) {
-    const TypeInfo* info = t.Of<M>();
-    return info ? WriteFields(*info, &v, t) : Json();
-  }
+  static void Write(const M& v, const TypeRegistry& t, Json& out) { field_io::WriteRecord(t.Of<M>(), &v, t, out); }
   static void Copy(const M& from, M& to, CopyContext& ctx) {
     if (const TypeInfo* info = ctx.Types().Of<M>()) CopyFields(*info, &from, &to, ctx);
   }
@@ -123,7 +134,7 @@ template <class M>
 struct PlainFieldTraits {
   static std::string Describe(const TypeRegistry&) { return field_io::Name(static_cast<const M*>(nullptr)); }
   static void Read(M& v, const Json& in, ReadContext& ctx) { field_io::Read(v, in, ctx); }
-  static Json Write(const M& v, const TypeRegistry&) { return field_io::Write(v); }
+  static void Write(const M& v, const TypeRegistry&, Json& out) { field_io::Write(v, out); }
   static void Copy(const M& from, M& to, CopyContext&) { to = from; }
 };
 
@@ -163,10 +174,8 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     field_io::ReadEnum(ctx.Types().FindEnum(typeid(E)), typeid(E).name(), raw, in, ctx);
     v = static_cast<E>(raw);
   }
-  static Json Write(const E& v, const TypeRegistry& t) {
-    const EnumInfo* info = t.FindEnum(typeid(E));
-    const std::string* name = info ? info->NameOf(static_cast<int64_t>(v)) : nullptr;
-    return name ? Json(*name) : Json(static_cast<int64_t>(v));
+  static void Write(const E& v, const TypeRegistry& t, Json& out) {
+    field_io::WriteEnum(t.FindEnum(typeid(E)), static_cast<int64_t>(v), out);
   }
   static void Copy(const E& from, E& to, CopyContext&) { to = from; }
 };
@@ -175,31 +184,27 @@ template <class X>
 struct FieldTraits<std::vector<X>> {
   static std::string Describe(const TypeRegistry& t) { return "list<" + FieldTraits<X>::Describe(t) + ">"; }
   static void Read(std::vector<X>& v, const Json& in, ReadContext& ctx) {
-    if (!in.is_array()) {
-      ctx.Error("expected a list, got " + DescribeJson(in));
-      return;
-    }
-    // Sized before reading: references bound later point at the elements.
-    v.clear();
-    v.resize(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-      PathScope scope(ctx, std::to_string(i));
-      if constexpr (std::is_same_v<X, bool>) {
-        bool b = false;
-        FieldTraits<bool>::Read(b, in[i], ctx);
-        v[i] = b;
-      } else {
-        FieldTraits<X>::Read(v[i], in[i], ctx);
-      }
-    }
+    field_io::ReadList(
+        &v, in, ctx, [](void* list, size_t size) {
+          Of(list).clear();
+          Of(list).resize(size);
+        },
+        [](void* list, size_t i, const Json& element, ReadContext& c) {
+          if constexpr (std::is_same_v<X, bool>) {
+            bool b = false;
+            FieldTraits<bool>::Read(b, element, c);
+            Of(list)[i] = b;
+          } else {
+            FieldTraits<X>::Read(Of(list)[i], element, c);
+          }
+        });
   }
-  static Json Write(const std::vector<X>& v, const TypeRegistry& t) {
-    Json out = Json::array();
-    for (size_t i = 0; i < v.size(); ++i) {
-      if constexpr (std::is_same_v<X, bool>) out.push_back(Json(static_cast<bool>(v[i])));
-      else out.push_back(FieldTraits<X>::Write(v[i], t));
-    }
-    return out;
+  static void Write(const std::vector<X>& v, const TypeRegistry& t, Json& out) {
+    field_io::WriteList(&v, v.size(), t, out, [](const void* list, size_t i, const TypeRegistry& types, Json& element) {
+      const auto& from = *static_cast<const std::vector<X>*>(list);
+      if constexpr (std::is_same_v<X, bool>) FieldTraits<bool>::Write(static_cast<bool>(from[i]), types, element);
+      else FieldTraits<X>::Write(from[i], types, element);
+    });
   }
   static void Copy(const std::vector<X>& from, std::vector<X>& to, CopyContext& ctx) {
     to.clear();
@@ -209,6 +214,9 @@ struct FieldTraits<std::vector<X>> {
       else FieldTraits<X>::Copy(from[i], to[i], ctx);
     }
   }
+
+ private:
+  static std::vector<X>& Of(void* list) { return *static_cast<std::vector<X>*>(list); }
 };
 
 template <class X>
@@ -242,11 +250,11 @@ struct FieldTraits<Handle<X>> {
       field_io::ReadTreeRef(in, type, !kObject, ctx, [&h](Trackable& target) { h = Handle<X>(dynamic_cast<X*>(&target)); });
     }
   }
-  static Json Write(const Handle<X>& h, const TypeRegistry&) {
+  // References inside a scene or template stay null.
+  static void Write(const Handle<X>& h, const TypeRegistry&, Json& out) {
     if constexpr (kAsset) {
-      if (const X* asset = h.Lock()) return Json("@" + asset->Path());
+      if (const X* asset = h.Lock()) field_io::WriteAssetRef(*asset, out);
     }
-    return Json();
   }
   static void Copy(const Handle<X>& from, Handle<X>& to, CopyContext& ctx) {
     X* source = from.Lock();
@@ -262,7 +270,7 @@ struct FieldTraits<Handle<AudioMixerGroup>> {
   static void Read(Handle<AudioMixerGroup>& h, const Json& in, ReadContext& ctx) {
     field_io::ReadMixerGroup(h, in, ctx);
   }
-  static Json Write(const Handle<AudioMixerGroup>&, const TypeRegistry&) { return Json(); }
+  static void Write(const Handle<AudioMixerGroup>&, const TypeRegistry&, Json&) {}
   static void Copy(const Handle<AudioMixerGroup>& from, Handle<AudioMixerGroup>& to, CopyContext&) { to = from; }
 };
 
@@ -275,7 +283,7 @@ struct FieldTraits<Event<Args...>> {
   static void Read(Event<Args...>& e, const Json& in, ReadContext& ctx) {
     field_io::ReadEvent(e, Event<Args...>::ArgType, in, ctx);
   }
-  static Json Write(const Event<Args...>& e, const TypeRegistry&) { return field_io::WriteEvent(e); }
+  static void Write(const Event<Args...>& e, const TypeRegistry&, Json& out) { field_io::WriteEvent(e, out); }
   static void Copy(const Event<Args...>& from, Event<Args...>& to, CopyContext& ctx) {
     field_io::CopyEvent(from, to, ctx);
   }
@@ -287,7 +295,7 @@ const ValueOps& ValueOpsOf() {
   static const ValueOps ops{
       [](const TypeRegistry& t) { return FieldTraits<M>::Describe(t); },
       [](void* v, const Json& in, ReadContext& ctx) { FieldTraits<M>::Read(*static_cast<M*>(v), in, ctx); },
-      [](const void* v, const TypeRegistry& t) { return FieldTraits<M>::Write(*static_cast<const M*>(v), t); },
+      [](const void* v, const TypeRegistry& t, Json& out) { FieldTraits<M>::Write(*static_cast<const M*>(v), t, out); },
       [](const void* from, void* to, CopyContext& ctx) {
         FieldTraits<M>::Copy(*static_cast<const M*>(from), *static_cast<M*>(to), ctx);
       },
