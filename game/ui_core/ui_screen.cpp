@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "game/ui_core/screen_logic_extension.h"
@@ -101,14 +102,14 @@ ScreenSwitchers::AScreenSwitcher* UIScreen::Next(const SwitcherChain& chain, int
   const int next = current + 1;
   if (next < 0 || next >= static_cast<int>(chain.size())) return nullptr;
   if (ScreenSwitchers::AScreenSwitcher* switcher = chain[static_cast<size_t>(next)].Lock()) return switcher;
-  throw engine::MissingReferenceError("UIScreen on '" + Object().Name() + "': the switcher at position " +
-                                      std::to_string(next) + " of its chain is not set");
+  throw engine::MissingReferenceError(engine::ComponentFault(
+      *this, "the switcher at position " + std::to_string(next) + " of its chain is not set"));
 }
 
 ScreenSwitchers::AScreenSwitcher& UIScreen::First(const SwitcherChain& chain) const {
   if (ScreenSwitchers::AScreenSwitcher* switcher = chain.front().Lock()) return *switcher;
-  throw engine::MissingReferenceError("UIScreen on '" + Object().Name() +
-                                      "': the switcher at position 0 of its chain is not set");
+  throw engine::MissingReferenceError(
+      engine::ComponentFault(*this, "the switcher at position 0 of its chain is not set"));
 }
 
 ScreenLogicExtension* UIScreen::GetExtension(int id) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "engine/random/random.h"
 #include "game/core/base_objects/base_object.h"
@@ -63,7 +64,7 @@ engine::Routine MovableObjectSpawner::SpawnRoutine() {
 void MovableObjectSpawner::SpawnObject() {
   const engine::Vec3 position = RequiredField(_spawnPoint, *this, "_spawnPoint").GetTransform().Position();
   if (_objects.empty())
-    throw engine::MissingReferenceError("MovableObjectSpawner on '" + Object().Name() + "': _objects is empty");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "_objects is empty"));
   const engine::TemplateRef& chosen =
       _objects[static_cast<size_t>(World().Random().Range(0, static_cast<int>(_objects.size())))];
   engine::SceneObject& spawned =
@@ -71,8 +72,8 @@ void MovableObjectSpawner::SpawnObject() {
   Movable* movable = spawned.GetComponentInChildren<Movable>();
   if (!movable) {
     World().Destroy(spawned);
-    throw engine::MissingReferenceError("MovableObjectSpawner on '" + Object().Name() + "': the template '" +
-                                        chosen.Path() + "' has no Movable");
+    throw engine::MissingReferenceError(
+        engine::ComponentFault(*this, "the template '" + chosen.Path() + "' has no Movable"));
   }
   // Each object gets values of its own, not the template's shared variables.
   GameCore::Variables::FloatReference speed;

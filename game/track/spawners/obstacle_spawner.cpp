@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "game/track/weighted_choice.h"
 
@@ -20,16 +21,16 @@ void ObstacleSpawner::Init() {
 }
 
 const ObstacleSpawnerEntry& ObstacleSpawner::GetRandomObstacle() const {
-  if (_entries.empty()) throw engine::MissingReferenceError("ObstacleSpawner on '" + Object().Name() + "': _entries is empty");
+  if (_entries.empty()) throw engine::MissingReferenceError(engine::ComponentFault(*this, "_entries is empty"));
   auto weight = [](const ObstacleSpawnerEntry& entry) { return entry.Probability(); };
   return _entries[WeightedIndex(_entries, weight, World().Random())];
 }
 
 void ObstacleSpawner::SpawnObject(const ObstacleSpawnerEntry& entry) {
   engine::SceneObject* point = entry.SpawnPoint().Lock();
-  if (!point) throw engine::MissingReferenceError("ObstacleSpawner on '" + Object().Name() + "': an entry has no spawn point");
+  if (!point) throw engine::MissingReferenceError(engine::ComponentFault(*this, "an entry has no spawn point"));
   if (entry.Obstacle().IsMissing())
-    throw engine::MissingReferenceError("ObstacleSpawner on '" + Object().Name() + "': an entry has no obstacle template");
+    throw engine::MissingReferenceError(engine::ComponentFault(*this, "an entry has no obstacle template"));
   engine::Transform& slot = point->GetTransform();
   // Placed before its components wake, so its zones and colliders start where they stay.
   entry.Obstacle().Instantiate(&slot, slot.Position(), slot.Rotation() * entry.Obstacle().Get().Root().rotation);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "engine/random/random.h"
 #include "game/core/base_objects/base_object.h"
@@ -27,7 +28,7 @@ void RandomView::Init() {
 
 void RandomView::SetView() {
   View& view = RequiredField(_view, *this, "_view");
-  if (_views.empty()) throw engine::MissingReferenceError("RandomView on '" + Object().Name() + "': _views is empty");
+  if (_views.empty()) throw engine::MissingReferenceError(engine::ComponentFault(*this, "_views is empty"));
   view.SetView(_views[static_cast<size_t>(World().Random().Range(0, static_cast<int>(_views.size())))]);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/scene_object.h"
 #include "game/players/jumping/player_identity.h"
 
@@ -37,8 +38,8 @@ void Triggerable::RunCommands(
     const std::vector<engine::Handle<Commands::Triggerable::ATriggerableSOCommand>>& commands) {
   for (size_t i = 0; i < commands.size(); ++i) {
     if (commands[i].IsMissing())
-      throw engine::MissingReferenceError(std::string(TypeName()) + " on '" + Object().Name() + "': command " +
-                                          std::to_string(i) + " is not set");
+      throw engine::MissingReferenceError(
+          engine::ComponentFault(*this, "command " + std::to_string(i) + " is not set"));
     commands[i]->Execute(*this);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "game/ui_core/ui_screen.h"
 
 namespace UIC::ScreenSwitchers {
@@ -38,8 +39,7 @@ void AScreenSwitcher::UnlockChain() { Screen().UnlockSwithcer(false); }
 
 UIScreen& AScreenSwitcher::Screen() const {
   if (UIScreen* screen = _uiScreen.Lock()) return *screen;
-  throw engine::MissingReferenceError(std::string(TypeName()) + " on '" + Object().Name() +
-                                      "': it belongs to no screen's chain");
+  throw engine::MissingReferenceError(engine::ComponentFault(*this, "it belongs to no screen's chain"));
 }
 
 }  // namespace UIC::ScreenSwitchers

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/component_fault.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/ui_core/screen_logic_extension.h"
@@ -15,8 +16,7 @@ bool WarnUnsetFields(ScreenLogicExtension& transition, std::initializer_list<std
     if (isMissing) missing += (missing.empty() ? "no " : ", no ") + std::string(name);
   if (missing.empty()) return false;
   UICore::UICWarinigMessage(transition.World(),
-                            std::string(transition.TypeName()) + " on '" + transition.Object().Name() + "': " + missing +
-                                " set, so it does nothing",
+                            engine::ComponentFault(transition, missing + " set, so it does nothing"),
                             transition.Object());
   return true;
 }

@@ -168,10 +168,10 @@ TEST(UnfinishedTransitions, EachWarnsOnceWhenBoundAndDoesNothingWhenTapped) {
   engine::SceneObject& root = pack.Place("templates/unfinished_transitions");
   const std::string prefix = "<color=green>UIC:</color> ";
   EXPECT_EQ(pack.LogLines(engine::LogLevel::Warning),
-            (Lines{prefix + "UITransition on 'NoButton': no button set, so it does nothing",
-                   prefix + "UISubCoreTransition on 'NoSubCore': no sub-core, no destination set, so it does nothing",
-                   prefix + "UISubCoreTransition on 'Stray': no destination set, so it does nothing",
-                   prefix + "UIPrevScreenTransition on 'Half': no button set, so it does nothing"}));
+            (Lines{prefix + "UITransition on 'Canvas/Core/Half/NoButton': no button set, so it does nothing",
+                   prefix + "UISubCoreTransition on 'Canvas/Core/Half/NoSubCore': no sub-core, no destination set, so it does nothing",
+                   prefix + "UISubCoreTransition on 'Canvas/Core/Half/Stray': no destination set, so it does nothing",
+                   prefix + "UIPrevScreenTransition on 'Canvas/Core/Half': no button set, so it does nothing"}));
   pack.Frames(1);
   UICore& core = *Find(root, "Core").GetComponent<UICore>();
   pack.sink->entries.clear();

@@ -196,7 +196,7 @@ TEST(MovableObjectSpawner, ATemplateWithoutMovableIsRefusedAndTheSpawnerStops) {
   engine::SceneObject& lane = pack.Place("templates/bare_lane");
   pack.Frames(200);
   EXPECT_EQ(pack.Errors(), 1);
-  EXPECT_TRUE(pack.sink->Contains("MovableObjectSpawner on 'Spawner': the template 'templates/movers/bare' has no Movable"));
+  EXPECT_TRUE(pack.sink->Contains("MovableObjectSpawner on 'BareLane/Spawner': the template 'templates/movers/bare' has no Movable"));
   EXPECT_TRUE(Spawned(lane, "Bare").empty()) << "the instance that could not move is removed again";
 }
 
