@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <stb/stb_truetype.h>
 
@@ -44,14 +42,6 @@ Font::Font(std::string name, std::vector<unsigned char> bytes, std::unique_ptr<R
     : name_(std::move(name)), bytes_(std::move(bytes)), reader_(std::move(reader)) {}
 
 Font::~Font() = default;
-
-std::unique_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FontError(file.string() + ": cannot be opened");
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FontError(file.string() + ": cannot be read");
-  return FromMemory(file.stem().string(), file.string(), std::move(bytes));
-}
 
 std::unique_ptr<Font> Font::FromMemory(std::string name, std::string_view source, std::vector<unsigned char> bytes) {
   // stb_truetype reads tables at offsets the file gives; a file shorter than its headers is

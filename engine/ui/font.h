@@ -1,4 +1,5 @@
-// A TrueType font from content ("@fonts/DejaVuSans.ttf"): glyph metrics for layout and, for the
+// A TrueType font from content ("@fonts/DejaVuSans.ttf", read by the content library like every
+// content file): glyph metrics for layout and, for the
 // renderer, an atlas of glyph pictures baked on first use. Metrics are in ems (multiply by the
 // font size), so layout is the same headless and on screen. Read through Debian's stb_truetype;
 // the font files are the content pack's own, trusted as the code is (the reader is not made for
@@ -7,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -46,7 +46,6 @@ class Font final : public Asset {
   static constexpr int kAtlasPixelsPerEm = 64;
 
   ~Font() override;
-  static std::unique_ptr<Font> FromFile(const std::filesystem::path& file);
   // `source`, when given, begins the text of errors.
   static std::unique_ptr<Font> FromMemory(std::string name, std::string_view source, std::vector<unsigned char> bytes);
 

@@ -8,7 +8,7 @@ namespace engine::ui_test {
 namespace {
 
 TEST(Font, ReadsDejaVuSansMetrics) {
-  const std::unique_ptr<Font> font = Font::FromFile(ShippedFont("DejaVuSans.ttf"));
+  const std::unique_ptr<Font> font = LoadShippedFont("DejaVuSans.ttf");
   EXPECT_EQ(font->Name(), "DejaVuSans");
   EXPECT_GT(font->Ascent(), 0.7f);
   EXPECT_LT(font->Descent(), -0.1f);
@@ -28,7 +28,7 @@ TEST(Font, ReadsDejaVuSansMetrics) {
 }
 
 TEST(Font, BakesGlyphPicturesIntoItsAtlasOnFirstUse) {
-  const std::unique_ptr<Font> font = Font::FromFile(ShippedFont("DejaVuSans-Bold.ttf"));
+  const std::unique_ptr<Font> font = LoadShippedFont("DejaVuSans-Bold.ttf");
   EXPECT_EQ(font->AtlasHeight(), 0);
   const AtlasGlyph a = font->Baked(font->Glyph('A').glyph);
   const uint64_t version = font->AtlasVersion();
@@ -62,7 +62,6 @@ TEST(Font, RefusesWhatIsNoFont) {
       EXPECT_NE(std::string(e.what()).find("fonts/bad.ttf: not a TrueType font"), std::string::npos) << e.what();
     }
   }
-  EXPECT_THROW(Font::FromFile("/nonexistent/font.ttf"), FontError);
 }
 
 }  // namespace

@@ -37,14 +37,17 @@ TEST(MediaContent, FontsAndImagesLoadByTheirPaths) {
 TEST(MediaContent, BadFilesAndReferencesAreReportedWithTheirPlace) {
   UIWorld ui;
   ui.Write("fonts/broken.ttf", "not a font at all");
+  std::filesystem::create_directories(ui.Directory() / "fonts" / "folder.ttf");
   ui.Write("images/broken.png", "\x89PNG\r\n\x1a\nnonsense");
   ui.Write("images/fake.json", R"({"type": "Texture"})");
   ui.Write("templates/bad.json", R"({"root": {"name": "T", "components": [
-      {"type": "TextElement", "fields": {"font": "@fonts/broken.ttf"}}, {"type": "TextLabel", "fields": {"font": "@fonts/DejaVuSans"}}]}})");
+      {"type": "TextElement", "fields": {"font": "@fonts/broken.ttf"}}, {"type": "TextLabel", "fields": {"font": "@fonts/DejaVuSans"}},
+      {"type": "TextLabel", "fields": {"font": "@fonts/folder.ttf"}}]}})");
   EXPECT_EQ(ui.library->FindTemplate("templates/bad"), nullptr);
   EXPECT_EQ(ui.library->FindAsset<Texture>("images/broken.png"), nullptr);
   const std::vector<ContentError> problems = ui.library->ValidatePack();
   EXPECT_TRUE(HasProblem(problems, "fonts/broken.ttf: /: not a TrueType font")) << problems.size();
+  EXPECT_TRUE(HasProblem(problems, "fonts/folder.ttf: /: not a readable file"));
   EXPECT_TRUE(HasProblem(problems, "images/broken.png: /: cannot be decoded"));
   EXPECT_TRUE(HasProblem(problems, "images/fake.json: /type: Texture assets are PNG images"));
   EXPECT_TRUE(HasProblem(problems, "templates/bad.json: /root/components/0/fields/font: fonts/broken.ttf cannot be used"));

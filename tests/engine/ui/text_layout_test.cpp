@@ -30,7 +30,7 @@ class TextLayoutTest : public testing::Test {
     return out;
   }
 
-  std::unique_ptr<Font> font = Font::FromFile(ShippedFont("DejaVuSans.ttf"));
+  std::unique_ptr<Font> font = LoadShippedFont("DejaVuSans.ttf");
   TextLayout layout;
 };
 

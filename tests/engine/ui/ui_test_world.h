@@ -21,6 +21,7 @@
 #include "engine/engine_types.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "engine/ui/font.h"
 #include "tests/support/disk_files.h"
 
 namespace engine::ui_test {
@@ -32,6 +33,15 @@ inline std::filesystem::path ShippedFont(const std::string& name) {
   const char* fixtures = std::getenv("HOP_FIXTURES");
   if (!fixtures) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
   return std::filesystem::path(fixtures ? fixtures : ".") / ".." / ".." / "content" / "fonts" / name;
+}
+
+// That font read as the content library reads it.
+inline std::unique_ptr<Font> LoadShippedFont(const std::string& name) {
+  const std::filesystem::path file = ShippedFont(name);
+  const FileSystem& files = hop_test::DiskFiles();
+  FileContents read = files.Read(file.string(), ContentLibrary::kMaxMediaBytes);
+  if (!read.Ok()) throw FontError(file.string() + ": cannot be read: " + read.reason);
+  return Font::FromMemory(file.stem().string(), file.string(), std::vector<unsigned char>(read.bytes.begin(), read.bytes.end()));
 }
 
 class UIWorld {
