@@ -1,8 +1,12 @@
 #include "app/autoplay/game_ui.h"
 
 #include <array>
+#include <cstdio>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/scenes/scene.h"
@@ -75,19 +79,25 @@ engine::Vec2 GameUi::PressPoint(engine::SceneObject& control, std::string& probl
     problem = "it is on no canvas";
     return {};
   }
-  engine::Vec3 centre = control.GetTransform().Position();
+  // The middle of the control's rectangle, through its object's whole transform (a control
+  // growing in is scaled), into the root canvas's space.
+  engine::Vec2 middle{0.0f};
   if (const auto* rect = control.GetComponent<engine::RectTransform>()) {
     const engine::Rect r = rect->GetRect();
-    centre.x += r.x + r.width * 0.5f;
-    centre.y += r.y + r.height * 0.5f;
+    middle = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
   }
-  const engine::Vec2 at = canvas->CanvasToScreen({centre.x, centre.y});
+  const engine::Canvas& root = canvas->RootCanvas();
+  const engine::Vec4 inCanvas = glm::inverse(root.Object().GetTransform().LocalToWorld()) *
+                                control.GetTransform().LocalToWorld() * engine::Vec4(middle, 0.0f, 1.0f);
+  const engine::Vec2 at = root.CanvasToScreen({inCanvas.x, inCanvas.y});
   const auto* wanted = control.GetComponent<engine::Selectable>();
   engine::Graphic* hit = engine::UISystem::Of(world_).Raycast(at);
   engine::Selectable* reached = hit ? engine::UISystem::HandlerOf(*hit) : nullptr;
   char where[48];
   std::snprintf(where, sizeof where, "(%.0f, %.0f)", at.x, at.y);
+  const engine::Vec3 scale = control.GetTransform().LossyScale();
   if (!control.ActiveInHierarchy()) problem = "it is not shown";
+  else if (scale.x == 0.0f || scale.y == 0.0f) problem = "it is scaled to nothing";
   else if (!hit) problem = std::string("nothing at ") + where + " takes a press";
   else if (wanted && reached != wanted) problem = std::string("a press at ") + where + " reaches " + PathOf(hit->Object());
   return at;

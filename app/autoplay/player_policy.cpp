@@ -27,9 +27,61 @@ class Draws {
   uint64_t state_;
 };
 
+// Watches the line ahead from the line it stands on: a hop takes about half a second from its
+// start until the racer is clear of the line it crosses, so an obstacle that is safe now may not
+// be by then, unless it has only just turned safe or never changes.
+class Watcher {
+ public:
+  // The racer left its line (or may not hop): what it saw there is no longer worth anything.
+  void Forget() { watching_ = false; }
+  // Called while the racer stands on its line and may hop.
+  bool SafeForAHop(const RaceView& race) {
+    const double now = race.Time();
+    if (!watching_) {
+      watching_ = true;
+      watchedSince_ = now;
+      turnedSafeAt_ = -1.0;
+      last_ = Ahead::Free;
+      sawChange_ = false;
+    }
+    const Ahead ahead = race.LineAhead();
+    if (ahead != last_) {
+      if (last_ != Ahead::Free && ahead != Ahead::Free) sawChange_ = true;
+      if (ahead == Ahead::Safe && last_ == Ahead::Dangerous) turnedSafeAt_ = now;
+      last_ = ahead;
+    }
+    if (ahead == Ahead::Free) return true;
+    if (ahead == Ahead::Dangerous) return false;
+    const bool fresh = turnedSafeAt_ >= 0.0 && now - turnedSafeAt_ <= kFreshWindow;
+    const bool steady = !sawChange_ && now - watchedSince_ >= kSteadyTime;
+    return fresh || steady;
+  }
+
+ private:
+  // How soon after turning safe an obstacle may still be hopped onto.
+  static constexpr double kFreshWindow = 0.4;
+  // How long an obstacle must stay safe, unchanged, to count as one that does not blink.
+  static constexpr double kSteadyTime = 3.0;
+
+  bool watching_ = false;
+  double watchedSince_ = 0.0;
+  double turnedSafeAt_ = -1.0;
+  Ahead last_ = Ahead::Free;
+  bool sawChange_ = false;
+};
+
 class Perfect final : public PlayerPolicy {
  public:
-  bool Taps(const RaceView& race) override { return race.MayHop() && !race.DangerAhead(); }
+  bool Taps(const RaceView& race) override {
+    if (!race.MayHop()) {
+      watcher_.Forget();
+      return false;
+    }
+    return watcher_.SafeForAHop(race);
+  }
+
+ private:
+  Watcher watcher_;
 };
 
 // About three taps a second at sixty frames a second, with no regard for the track.
@@ -52,18 +104,22 @@ class Skill final : public PlayerPolicy {
  public:
   Skill(double skill, uint64_t seed) : skill_(skill), draws_(seed) {}
   bool Taps(const RaceView& race) override {
-    if (!race.MayHop()) return false;
+    if (!race.MayHop()) {
+      watcher_.Forget();
+      return false;
+    }
     if (!decided_ || race.Line() != line_) {
       decided_ = true;
       line_ = race.Line();
       careful_ = draws_.Chance(skill_);
     }
-    return !careful_ || !race.DangerAhead();
+    return !careful_ || watcher_.SafeForAHop(race);
   }
 
  private:
   double skill_;
   Draws draws_;
+  Watcher watcher_;
   bool decided_ = false;
   int line_ = 0;
   bool careful_ = true;

@@ -1,7 +1,9 @@
-// How a headless human player decides to tap during a race. `perfect` hops whenever the line
-// ahead holds no dangerous obstacle and the last hop lets it hop again; `random` taps at random
-// moments; `idle` never taps; `skill:P` plays each line perfectly with chance P and otherwise
-// hops at once without looking. Each policy draws from its own generator, seeded by the caller,
+// How a headless human player decides to tap during a race. `perfect` hops whenever the last hop
+// lets it hop again and the line ahead is safe for the whole hop: free, or an obstacle it has
+// just seen turn safe, or one that has stayed safe all the while it watched (a steady one), so a
+// blinking hazard never springs up under it mid-hop; `random` taps at random moments; `idle`
+// never taps; `skill:P` plays each line perfectly with chance P and otherwise hops at once
+// without looking. Each policy draws from its own generator, seeded by the caller,
 // so a run with the same seed plays the same.
 #pragma once
 
@@ -24,16 +26,20 @@ struct PolicySpec {
 PolicySpec ParsePolicy(std::string_view text);
 std::string PolicyText(const PolicySpec& spec);
 
+enum class Ahead { Free, Safe, Dangerous };
+
 // What the player sees in one frame of a race.
 class RaceView {
  public:
   virtual ~RaceView() = default;
+  // Game time, in seconds.
+  virtual double Time() const = 0;
   // The racer may move and its last hop lets it hop again.
   virtual bool MayHop() const = 0;
   // The line the racer is on (its hops since it last started over).
   virtual int Line() const = 0;
-  // Whether a dangerous obstacle lies on the line ahead; looked at only when asked.
-  virtual bool DangerAhead() const = 0;
+  // What lies on the line ahead; looked at only when asked.
+  virtual Ahead LineAhead() const = 0;
 };
 
 class PlayerPolicy {

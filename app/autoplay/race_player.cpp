@@ -13,6 +13,8 @@
 #include "game/players/ai/forward_raycaster_ai.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/player_identity.h"
+#include "game/track/obstacles/obstacle_identity.h"
+#include "engine/time/time.h"
 
 namespace autoplay {
 namespace {
@@ -32,9 +34,14 @@ class Race final : public RaceView {
  public:
   Race(BaseObject& racer, GameLogic::AI::ForwardRaycasterAI& lookAhead)
       : racer_(racer), jumpable_(racer.Component<Jumpable>()), lookAhead_(lookAhead) {}
-  bool MayHop() const override { return jumpable_ && jumpable_->CanJump().Value(); }
+  double Time() const override { return racer_.World().Time().GameTime(); }
+  // Landed, so the look-ahead probes from the line the racer stands on.
+  bool MayHop() const override { return jumpable_ && jumpable_->CanJump().Value() && !jumpable_->InTheAir(); }
   int Line() const override { return jumpable_ ? jumpable_->Jumps() : 0; }
-  bool DangerAhead() const override { return lookAhead_.SeesDanger(racer_); }
+  Ahead LineAhead() const override {
+    const GameLogic::Components::ObstacleIdentity* obstacle = lookAhead_.ObstacleAhead(racer_);
+    return !obstacle ? Ahead::Free : obstacle->IsSafe() ? Ahead::Safe : Ahead::Dangerous;
+  }
 
  private:
   BaseObject& racer_;

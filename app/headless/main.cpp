@@ -1,5 +1,6 @@
 // The headless runtime: `play` (a session of the game told as text, until the window front end
-// exists), `run` (a scenario script) and `validate`.
+// exists), `run` (a scenario script), `sim` (balance simulations) and
+// `validate`.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "app/startup/all_types.h"
 #include "app/headless/play_command.h"
 #include "app/headless/run_command.h"
+#include "app/headless/sim_command.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/type_registry.h"
 #include "platform/storage/user_paths.h"
@@ -19,6 +21,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: hoprace-headless play [--seconds N] | run --script FILE [--content DIR] [--seed N] [--home DIR]"
+               " | sim [--sessions N] [--level L] [--seed S] [--player POLICY] [--content DIR] [--json FILE]"
                " | validate [DIR] | validate --types\n");
   return 2;
 }
@@ -54,6 +57,13 @@ int Run(int argc, char** argv) {
     engine::TypeRegistry types;
     RegisterAllTypes(types);
     return RunScenario(types, *options);
+  }
+  if (command == "sim") {
+    const std::optional<SimOptions> options = ParseSimArguments(argc - 1, argv + 1);
+    if (!options) return 2;
+    engine::TypeRegistry types;
+    RegisterAllTypes(types);
+    return RunSim(types, *options, stdout);
   }
   if (command == "validate") {
     engine::TypeRegistry types;

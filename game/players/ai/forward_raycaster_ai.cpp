@@ -26,16 +26,15 @@ void ForwardRaycasterAI::Register(engine::TypeRegistry& types) {
 }
 
 bool ForwardRaycasterAI::CanJump(BaseObject& invoker) {
-  return !SeesDanger(invoker) || invoker.World().Random().Value() <= _deadRate.Value();
+  const Components::ObstacleIdentity* obstacle = ObstacleAhead(invoker);
+  return !obstacle || obstacle->IsSafe() || invoker.World().Random().Value() <= _deadRate.Value();
 }
 
-bool ForwardRaycasterAI::SeesDanger(BaseObject& invoker) const {
+const Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleAhead(BaseObject& invoker) const {
   const auto hit = invoker.World().Physics().SphereCast(invoker.GetTransform().Position(), _sphereCastRadius,
                                                         engine::Vec3(0.0f, 0.0f, 1.0f), _jumpDistance.Value() * 1.1f,
                                                         _raycastLayer);
-  if (!hit) return false;
-  const Components::ObstacleIdentity* obstacle = ObstacleOf(*hit->collider);
-  return obstacle && !obstacle->IsSafe();
+  return hit ? ObstacleOf(*hit->collider) : nullptr;
 }
 
 namespace {

@@ -24,9 +24,9 @@ class ForwardRaycasterAI : public AILogic {
   static void Register(engine::TypeRegistry& types);
 
   bool CanJump(GameCore::BaseObjects::BaseObject& invoker) override;
-  // Whether the probe from `invoker` meets a dangerous obstacle: what CanJump weighs against the
-  // dead rate, and what a headless player that never errs looks at.
-  bool SeesDanger(GameCore::BaseObjects::BaseObject& invoker) const;
+  // The obstacle the probe from `invoker` meets first, or nullptr: its danger is what CanJump
+  // weighs against the dead rate, and what a headless player watches.
+  const Components::ObstacleIdentity* ObstacleAhead(GameCore::BaseObjects::BaseObject& invoker) const;
 
  private:
   // The ObstacleIdentity that `hit` belongs to, or nullptr.

@@ -79,6 +79,12 @@ void Jumpable::Jump() {
   Invoke("EnableCollider", duration * 0.2f);
 }
 
+bool Jumpable::InTheAir() const {
+  for (const engine::Tween& arc : _arcs)
+    if (arc.IsActive()) return true;
+  return false;
+}
+
 void Jumpable::ResetY() { World().Tweens().MoveY(Racer(), _startPoint.y, 0.2f); }
 
 void Jumpable::Afterjump() { _canJump.SetValue(true); }

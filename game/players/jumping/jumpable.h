@@ -46,6 +46,8 @@ class Jumpable : public GameCore::BaseObjects::BaseComponent, public GameCore::C
 
   // Jumps since the racer was last enabled: the line it is on.
   int Jumps() const { return jumps; }
+  // Whether an arc still carries the racer: it has not landed on its line yet.
+  bool InTheAir() const;
   GameCore::Variables::BoolReference& CanJump() { return _canJump; }
   const GameCore::Variables::BoolReference& CanJump() const { return _canJump; }
   void SetCanJump(const GameCore::Variables::BoolReference& canJump) { _canJump = canJump; }

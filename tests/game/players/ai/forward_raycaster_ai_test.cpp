@@ -68,7 +68,8 @@ TEST(ForwardRaycasterAI, JumpsUnlessADangerousObstacleOfItsLayersLiesWithinALine
     look.deadRate.SetValue(0.0f);
     if (c.obstacle) look.Put(c.obstacle, c.z);
     for (int i = 0; i < 50; ++i) ASSERT_EQ(look.logic.CanJump(look.racer), c.jumps) << "ask " << i;
-    EXPECT_EQ(look.logic.SeesDanger(look.racer), !c.jumps);
+    const ObstacleIdentity* ahead = look.logic.ObstacleAhead(look.racer);
+    EXPECT_EQ(ahead != nullptr && !ahead->IsSafe(), !c.jumps);
     EXPECT_EQ(pack.Errors(), 0);
   }
 }
@@ -81,6 +82,7 @@ TEST(ForwardRaycasterAI, ASafeObstacleIsAFreePath) {
   EXPECT_FALSE(look.logic.CanJump(look.racer));
   obstacle.SetState(true);
   EXPECT_TRUE(look.logic.CanJump(look.racer));
+  EXPECT_EQ(look.logic.ObstacleAhead(look.racer), &obstacle) << "a safe obstacle is still seen";
   obstacle.SetState(false);
   EXPECT_FALSE(look.logic.CanJump(look.racer)) << "the state is read at every question";
 }
