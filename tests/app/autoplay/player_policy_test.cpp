@@ -9,17 +9,17 @@ namespace autoplay {
 namespace {
 
 struct Moment final : RaceView {
+  double time = 0.0;
   bool mayHop = true;
   int line = 0;
-  bool danger = false;
-  mutable int looks = 0;
+  Ahead ahead = Ahead::Free;
+  double Time() const override { return time; }
   bool MayHop() const override { return mayHop; }
   int Line() const override { return line; }
-  bool DangerAhead() const override {
-    ++looks;
-    return danger;
-  }
+  Ahead LineAhead() const override { return ahead; }
 };
+
+constexpr double kFrame = 1.0 / 60.0;
 
 TEST(PlayerPolicy, NamesAreReadAsPlayersWriteThem) {
   struct Case {
@@ -50,18 +50,55 @@ TEST(PlayerPolicy, NamesAreReadAsPlayersWriteThem) {
   }
 }
 
-TEST(PlayerPolicy, ThePerfectPlayerHopsWhenItMayAndTheLineAheadIsSafe) {
+TEST(PlayerPolicy, ThePerfectPlayerHopsOntoLinesThatStaySafeForTheHop) {
   struct Case {
-    bool mayHop;
-    bool danger;
-    bool taps;
+    const char* name;
+    std::vector<Ahead> seen;  // what lies ahead, frame by frame, while the racer stands on its line
+    bool tapsLast;
   };
-  for (const Case& c : {Case{true, false, true}, {true, true, false}, {false, false, false}, {false, true, false}}) {
+  const std::vector<Ahead> safeFor = std::vector<Ahead>(60, Ahead::Safe);       // one second
+  const std::vector<Ahead> steady = std::vector<Ahead>(200, Ahead::Safe);       // over three seconds
+  std::vector<Ahead> justSafe(30, Ahead::Safe);
+  justSafe.insert(justSafe.end(), 30, Ahead::Dangerous);
+  justSafe.insert(justSafe.end(), 20, Ahead::Safe);  // a third of a second ago
+  std::vector<Ahead> safeTooLong = justSafe;
+  safeTooLong.insert(safeTooLong.end(), 10, Ahead::Safe);  // half a second ago
+  std::vector<Ahead> blinkingThenLong = justSafe;
+  blinkingThenLong.insert(blinkingThenLong.end(), 200, Ahead::Safe);
+  const Case cases[] = {
+      {"a free line", {Ahead::Free}, true},
+      {"a dangerous obstacle", {Ahead::Dangerous}, false},
+      {"an obstacle safe for as long as it was watched, but not long", safeFor, false},
+      {"a steady obstacle", steady, true},
+      {"an obstacle that has just turned safe", justSafe, true},
+      {"one that turned safe too long ago", safeTooLong, false},
+      {"a blinking one is never taken for steady", blinkingThenLong, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto perfect = MakePolicy(ParsePolicy("perfect"), 1);
     Moment moment;
-    moment.mayHop = c.mayHop;
-    moment.danger = c.danger;
-    EXPECT_EQ(MakePolicy(ParsePolicy("perfect"), 1)->Taps(moment), c.taps) << c.mayHop << c.danger;
+    bool taps = false;
+    for (Ahead ahead : c.seen) {
+      moment.ahead = ahead;
+      taps = perfect->Taps(moment);
+      moment.time += kFrame;
+    }
+    EXPECT_EQ(taps, c.tapsLast);
   }
+}
+
+TEST(PlayerPolicy, WhatThePerfectPlayerSawIsForgottenOnceItLeavesItsLine) {
+  auto perfect = MakePolicy(ParsePolicy("perfect"), 1);
+  Moment moment;
+  moment.ahead = Ahead::Safe;
+  for (int i = 0; i < 200; ++i, moment.time += kFrame) perfect->Taps(moment);
+  EXPECT_TRUE(perfect->Taps(moment)) << "steady";
+  moment.mayHop = false;  // in the air
+  EXPECT_FALSE(perfect->Taps(moment));
+  moment.mayHop = true;
+  moment.line = 1;
+  EXPECT_FALSE(perfect->Taps(moment)) << "a new line's obstacle is watched from the start";
 }
 
 TEST(PlayerPolicy, TheIdlePlayerNeverTaps) {
@@ -70,14 +107,15 @@ TEST(PlayerPolicy, TheIdlePlayerNeverTaps) {
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(idle->Taps(moment));
 }
 
-// Taps over `frames` frames, a new line every tenth frame, danger on every other line.
+// Taps over `frames` frames, a new line every tenth frame, a dangerous obstacle ahead on every
+// other line.
 std::vector<bool> Taps(const char* policy, uint64_t seed, int frames = 2000) {
   auto player = MakePolicy(ParsePolicy(policy), seed);
   Moment moment;
   std::vector<bool> taps;
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames; ++i, moment.time += kFrame) {
     moment.line = i / 10;
-    moment.danger = moment.line % 2 == 1;
+    moment.ahead = moment.line % 2 == 1 ? Ahead::Dangerous : Ahead::Free;
     taps.push_back(player->Taps(moment));
   }
   return taps;
@@ -112,7 +150,7 @@ TEST(PlayerPolicy, SkillIsTheChanceOfLookingBeforeEachLine) {
   // One decision per line: a careless choice is not drawn again on the same line.
   auto player = MakePolicy(ParsePolicy("skill:0.5"), 11);
   Moment moment;
-  moment.danger = true;
+  moment.ahead = Ahead::Dangerous;
   for (int line = 0; line < 50; ++line) {
     moment.line = line;
     const bool first = player->Taps(moment);
