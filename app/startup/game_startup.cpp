@@ -39,17 +39,19 @@ RunningGame::RunningGame(const engine::TypeRegistry& types, const StartupOptions
       world_(engine::WorldOptions{.types = &types, .seed = options.seed, .platform = options.platform}) {
   engine::FileSystem& files = *options.files;
   for (const auto& sink : options.logSinks) world_.Log().AddSink(sink);
-  world_.Log().AddSink(std::make_shared<engine::StderrLogSink>(engine::LogLevel::Warning));
+  if (!options.ownSinksOnly) world_.Log().AddSink(std::make_shared<engine::StderrLogSink>(engine::LogLevel::Warning));
   // Each user file stands on its own: one that fails is reported, and the others still work.
   if (paths_) {
-    world_.Log().AddSink(std::make_shared<engine::FileLogSink>(files, paths_->LogFile().string(),
-                                                               [note = options.note](const std::string& text) {
-                                                                 if (note) note(text);
-                                                               }));
+    if (!options.ownSinksOnly)
+      world_.Log().AddSink(std::make_shared<engine::FileLogSink>(files, paths_->LogFile().string(),
+                                                                 [note = options.note](const std::string& text) {
+                                                                   if (note) note(text);
+                                                                 }));
     world_.SetPreferences(
         std::make_unique<engine::JsonFilePreferenceStore>(files, paths_->PreferencesFile().string(), world_.Log()));
-    eventFile_ = std::make_shared<sdk::JsonLinesEventSink>(files, paths_->DataDir().string(),
-                                                           [this](const std::string& text) { world_.Log().Warning(text); });
+    if (!options.ownSinksOnly)
+      eventFile_ = std::make_shared<sdk::JsonLinesEventSink>(files, paths_->DataDir().string(),
+                                                             [this](const std::string& text) { world_.Log().Warning(text); });
   }
   std::shared_ptr<sdk::AppEventSink> sink =
       eventFile_ ? std::shared_ptr<sdk::AppEventSink>(eventFile_) : std::make_shared<sdk::MemoryEventSink>();

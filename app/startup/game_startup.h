@@ -54,6 +54,9 @@ struct StartupOptions {
   // The front end's own log sinks, added before the standard ones (warnings on standard error,
   // the log file), so they see the start-up's messages too.
   std::vector<std::shared_ptr<engine::LogSink>> logSinks;
+  // The browser: the log and the analytics go to the front end's own sinks only (its console),
+  // never to standard error nor to files that would fill the page's small storage.
+  bool ownSinksOnly = false;
   // Wraps the analytics event sink (the JSON-lines file, or memory without one); the headless
   // front end also tells each event on standard output.
   std::function<std::shared_ptr<sdk::AppEventSink>(engine::World&, std::shared_ptr<sdk::AppEventSink>)> wrapEvents;

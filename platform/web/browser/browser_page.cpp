@@ -1,0 +1,212 @@
+#include "platform/web/browser/browser_page.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// clang-format off
+EM_JS(char*, hop_language, (), {
+  var tag = (typeof navigator !== "undefined" && navigator.language) ? navigator.language : "";
+  var length = lengthBytesUTF8(tag) + 1;
+  var buffer = _malloc(length);
+  stringToUTF8(tag, buffer, length);
+  return buffer;
+});
+
+EM_JS(void, hop_first_frame, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+EM_JS(void, hop_failure, (const char* text), {
+  var line = UTF8ToString(text);
+  console.error(line);
+  if (Module.onFailure) Module.onFailure(line);
+});
+// clang-format on
+
+BrowserPage* Of(void* user) { return static_cast<BrowserPage*>(user); }
+
+PageEvent Pointer(PageEvent::Kind kind, const BrowserPage& page, double cssX, double cssY) {
+  PageEvent e;
+  e.kind = kind;
+  e.x = static_cast<float>(cssX * page.PixelRatio());
+  e.y = static_cast<float>(cssY * page.PixelRatio());
+  return e;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
+  BrowserPage& page = *Of(user);
+  // Mouse events while a finger is down are the browser's emulation of that touch.
+  if (page.TouchActive()) return EM_TRUE;
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    page.Push(Pointer(PageEvent::Kind::PointerMove, page, event->targetX, event->targetY));
+    return EM_FALSE;
+  }
+  if (event->button != 0) return EM_FALSE;
+  const auto kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PageEvent::Kind::PointerDown : PageEvent::Kind::PointerUp;
+  page.Push(Pointer(kind, page, event->targetX, event->targetY));
+  return EM_TRUE;
+}
+
+const EmscriptenTouchPoint* Changed(const EmscriptenTouchEvent& event, int id) {
+  for (int i = 0; i < event.numTouches; ++i)
+    if (event.touches[i].isChanged && (id < 0 || event.touches[i].identifier == id)) return &event.touches[i];
+  return nullptr;
+}
+
+// Returning true cancels the event, so the browser emulates no mouse click after it.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
+  BrowserPage& page = *Of(user);
+  if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+    if (page.TouchActive()) return EM_TRUE;  // a second finger is not the primary pointer
+    const EmscriptenTouchPoint* touch = Changed(*event, -1);
+    if (!touch) return EM_TRUE;
+    page.SetTouch(touch->identifier);
+    page.Push(Pointer(PageEvent::Kind::PointerDown, page, touch->targetX, touch->targetY));
+    return EM_TRUE;
+  }
+  const EmscriptenTouchPoint* touch = Changed(*event, page.Touch());
+  if (!touch) return EM_TRUE;
+  if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+    page.Push(Pointer(PageEvent::Kind::PointerMove, page, touch->targetX, touch->targetY));
+    return EM_TRUE;
+  }
+  page.SetTouch(-1);
+  page.Push(Pointer(PageEvent::Kind::PointerUp, page, touch->targetX, touch->targetY));
+  return EM_TRUE;
+}
+
+// One UTF-8 character: the key's name is that character.
+bool OneCharacter(const char* key) {
+  const auto* p = reinterpret_cast<const unsigned char*>(key);
+  if (*p == 0) return false;
+  const int length = *p < 0x80 ? 1 : (*p >> 5) == 0x6 ? 2 : (*p >> 4) == 0xE ? 3 : (*p >> 3) == 0x1E ? 4 : 0;
+  return length > 0 && std::strlen(key) == static_cast<size_t>(length);
+}
+
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* user) {
+  BrowserPage& page = *Of(user);
+  if (event->ctrlKey || event->metaKey || event->altKey) return EM_FALSE;  // the browser's shortcuts
+  PageEvent e;
+  if (std::strcmp(event->key, "Backspace") == 0) {
+    e.kind = PageEvent::Kind::Backspace;
+  } else if (std::strcmp(event->key, "Enter") == 0) {
+    e.kind = PageEvent::Kind::Enter;
+  } else if (OneCharacter(event->key)) {
+    e.kind = PageEvent::Kind::Text;
+    e.text = event->key;
+  } else {
+    return EM_FALSE;
+  }
+  page.Push(std::move(e));
+  return EM_TRUE;
+}
+
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* user) {
+  PageEvent e;
+  e.kind = PageEvent::Kind::Focus;
+  e.on = type == EMSCRIPTEN_EVENT_FOCUS;
+  Of(user)->Push(e);
+  return EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
+  PageEvent e;
+  e.kind = PageEvent::Kind::Hidden;
+  e.on = event->hidden != 0;
+  Of(user)->Push(e);
+  return EM_FALSE;
+}
+
+const char* OnBeforeUnload(int, const void*, void* user) {
+  Of(user)->Unload();
+  return nullptr;  // no question to the player
+}
+
+}  // namespace
+
+std::unique_ptr<BrowserPage> BrowserPage::Open(const char* canvasSelector, std::string& reason) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.antialias = EM_TRUE;
+  attributes.depth = EM_TRUE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvasSelector, &attributes);
+  if (context <= 0) {
+    reason = "this browser offers no WebGL 2 on the page's canvas";
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  std::unique_ptr<BrowserPage> page(new BrowserPage(canvasSelector, context));
+  BrowserPage* user = page.get();
+  const char* canvas = page->selector_.c_str();
+  emscripten_set_mousedown_callback(canvas, user, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(canvas, user, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(canvas, user, EM_TRUE, OnMouse);
+  emscripten_set_touchstart_callback(canvas, user, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(canvas, user, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(canvas, user, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(canvas, user, EM_TRUE, OnTouch);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, user, EM_TRUE, OnKey);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, OnFocus);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, OnFocus);
+  emscripten_set_visibilitychange_callback(user, EM_TRUE, OnVisibility);
+  emscripten_set_beforeunload_callback(user, OnBeforeUnload);
+  page->FitCanvas();
+  return page;
+}
+
+BrowserPage::BrowserPage(std::string selector, intptr_t context) : selector_(std::move(selector)), context_(context) {
+  events_.reserve(64);
+  taken_.reserve(64);
+}
+
+BrowserPage::~BrowserPage() {
+  emscripten_html5_remove_all_event_listeners();
+  emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
+}
+
+bool BrowserPage::FitCanvas() {
+  double cssWidth = 0.0, cssHeight = 0.0;
+  emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
+  ratio_ = static_cast<float>(emscripten_get_device_pixel_ratio());
+  if (!(ratio_ > 0.0f)) ratio_ = 1.0f;
+  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio_)));
+  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio_)));
+  if (width == width_ && height == height_) return false;
+  width_ = width;
+  height_ = height;
+  emscripten_set_canvas_element_size(selector_.c_str(), width, height);
+  return true;
+}
+
+void BrowserPage::OnUnload(std::function<void()> quit) { quit_ = std::move(quit); }
+
+const std::vector<PageEvent>& BrowserPage::TakeEvents() {
+  taken_.swap(events_);
+  events_.clear();
+  return taken_;
+}
+
+std::string BrowserPage::LanguageTag() {
+  char* tag = hop_language();
+  std::string text(tag);
+  std::free(tag);
+  return text;
+}
+
+void BrowserPage::ReportFirstFrame() { hop_first_frame(); }
+
+void BrowserPage::ReportFailure(const std::string& text) { hop_failure(text.c_str()); }
+
+}  // namespace platform

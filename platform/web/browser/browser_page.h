@@ -1,0 +1,73 @@
+// The page the game runs in: a WebGL 2 context on its canvas, sized to the canvas's place on the
+// page times the device pixel ratio (sharp on high-density screens), and the page's events
+// gathered between frames. The primary pointer is the left mouse button or the first touch; a
+// touch is taken from the touch events themselves and the mouse events the browser emulates
+// after it are suppressed, so one tap is one press. Keys typed become text, Backspace and Enter.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct PageEvent {
+  enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Enter, Focus, Hidden };
+  Kind kind = Kind::PointerMove;
+  float x = 0.0f;  // pointer position in canvas pixels, origin at the top left
+  float y = 0.0f;
+  std::string text;  // Text: UTF-8 of one character
+  bool on = false;   // Focus: gained; Hidden: hidden
+};
+
+class BrowserPage {
+ public:
+  // Nullptr with a reason when the canvas offers no WebGL 2. One page at a time.
+  static std::unique_ptr<BrowserPage> Open(const char* canvasSelector, std::string& reason);
+  BrowserPage(const BrowserPage&) = delete;
+  BrowserPage& operator=(const BrowserPage&) = delete;
+  ~BrowserPage();
+
+  // Matches the canvas's pixels to its size on the page; true when they changed.
+  bool FitCanvas();
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // What happened since the last call (the vector is reused).
+  const std::vector<PageEvent>& TakeEvents();
+  // Runs `quit` when the page is being left, at once: no frame comes after it.
+  void OnUnload(std::function<void()> quit);
+  // navigator.language, e.g. "de-DE"; empty when the browser tells none.
+  static std::string LanguageTag();
+  // Tells the page the first frame is on screen (it takes the loading bar away).
+  static void ReportFirstFrame();
+  // Shows why the game cannot run in place of the canvas.
+  static void ReportFailure(const std::string& text);
+
+  // Called by the page's event handlers.
+  void Push(PageEvent event) { events_.push_back(std::move(event)); }
+  float PixelRatio() const { return ratio_; }
+  bool TouchActive() const { return touchId_ >= 0; }
+  void SetTouch(int id) { touchId_ = id; }
+  int Touch() const { return touchId_; }
+  void Unload() {
+    if (quit_) std::exchange(quit_, nullptr)();
+  }
+
+ private:
+  BrowserPage(std::string selector, intptr_t context);
+
+  std::string selector_;
+  intptr_t context_;
+  int width_ = 0;
+  int height_ = 0;
+  float ratio_ = 1.0f;
+  int touchId_ = -1;
+  std::vector<PageEvent> events_;
+  std::vector<PageEvent> taken_;
+  std::function<void()> quit_;
+};
+
+}  // namespace platform
