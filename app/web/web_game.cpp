@@ -30,11 +30,16 @@ std::unique_ptr<WebGame> WebGame::Start(const engine::TypeRegistry& types, const
   }
   std::unique_ptr<platform::BrowserPage> page = platform::BrowserPage::Open("#canvas", reason);
   if (!page) return nullptr;
-  return std::unique_ptr<WebGame>(new WebGame(std::move(started.game), std::move(page)));
+  return std::unique_ptr<WebGame>(new WebGame(std::move(started.game), std::move(page), options));
 }
 
-WebGame::WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<platform::BrowserPage> page)
-    : game_(std::move(game)), page_(std::move(page)), renderer_(platform::GlTarget::Es30) {
+WebGame::WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<platform::BrowserPage> page,
+                 const startup::StartupOptions& options)
+    : game_(std::move(game)),
+      page_(std::move(page)),
+      renderer_(platform::GlTarget::Es30),
+      drawer_(renderer_, *options.files, options.contentDir.string()) {
+  drawer_.SetAdMediation(&game_->AdMediation());
   page_->OnUnload([this] { Quit(); });
   lastFrame_ = emscripten_get_now() / 1000.0;
 }
@@ -73,9 +78,7 @@ void WebGame::Frame() {
     world.Input().QueueScreenSize({static_cast<float>(page_->Width()), static_cast<float>(page_->Height())});
   HandEvents();
   world.Tick(static_cast<float>(delta));
-  renderer_.BeginFrame(page_->Width(), page_->Height(), {0.55f, 0.78f, 0.98f, 1.0f}, glm::mat4(1.0f), glm::mat4(1.0f),
-                       platform::SceneLighting{});
-  renderer_.EndFrame();
+  drawer_.Draw(world, page_->Width(), page_->Height());
   if (firstFrame_) {
     firstFrame_ = false;
     platform::BrowserPage::ReportFirstFrame();

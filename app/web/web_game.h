@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/startup/game_startup.h"
+#include "platform/gl/frame_drawer.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/web/browser/browser_page.h"
 
@@ -25,13 +26,15 @@ class WebGame {
   void Frame();
 
  private:
-  WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<platform::BrowserPage> page);
+  WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<platform::BrowserPage> page,
+          const startup::StartupOptions& options);
   void HandEvents();
   void Quit();
 
   std::unique_ptr<startup::RunningGame> game_;
   std::unique_ptr<platform::BrowserPage> page_;
   platform::GlRenderer renderer_;
+  platform::FrameDrawer drawer_;
   double lastFrame_ = 0.0;
   bool firstFrame_ = true;
   bool hidden_ = false;
