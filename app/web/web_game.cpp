@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void WebGame::Frame() {
     world.Input().QueueScreenSize({static_cast<float>(page_->Width()), static_cast<float>(page_->Height())});
   HandEvents();
   world.Tick(static_cast<float>(delta));
+  page_->WantText(engine::UISystem::Of(world).FocusedField() != nullptr);
   drawer_.Draw(world, page_->Width(), page_->Height());
   if (firstFrame_) {
     firstFrame_ = false;

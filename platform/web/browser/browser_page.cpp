@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -18,6 +19,58 @@ EM_JS(char*, hop_language, (), {
   var length = lengthBytesUTF8(tag) + 1;
   var buffer = _malloc(length);
   stringToUTF8(tag, buffer, length);
+  return buffer;
+});
+
+// The hidden text box; what is typed into it collects in Module.hopTyped, Backspace as
+// character 8 and Enter as character 13, in the order typed. A composition (an input method) counts when it ends.
+EM_JS(void, hop_text_setup, (), {
+  var entry = document.createElement("textarea");
+  entry.id = "hop-text-entry";
+  entry.setAttribute("autocapitalize", "off");
+  entry.setAttribute("autocomplete", "off");
+  entry.setAttribute("autocorrect", "off");
+  entry.setAttribute("spellcheck", "false");
+  entry.setAttribute("aria-hidden", "true");
+  entry.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0;resize:none";
+  document.body.appendChild(entry);
+  Module.hopTyped = "";
+  // Control characters stand for the keys; none comes from the text itself.
+  var take = function() {
+    var text = "";
+    for (var i = 0; i < entry.value.length; ++i)
+      if (entry.value.charCodeAt(i) >= 32) text += entry.value.charAt(i);
+    Module.hopTyped += text;
+    entry.value = "";
+  };
+  entry.addEventListener("input", function(e) { if (!e.isComposing) take(); });
+  entry.addEventListener("compositionend", take);
+  entry.addEventListener("keydown", function(e) {
+    if (e.isComposing) return;
+    if (e.key === "Backspace") Module.hopTyped += String.fromCharCode(8);
+    else if (e.key === "Enter") Module.hopTyped += String.fromCharCode(13);
+    else return;
+    e.preventDefault();
+  });
+});
+
+EM_JS(void, hop_text_focus, (int on), {
+  var entry = document.getElementById("hop-text-entry");
+  if (on) {
+    entry.focus({preventScroll: true});
+  } else {
+    entry.blur();
+    if (Module.canvas) Module.canvas.focus({preventScroll: true});
+  }
+});
+
+// What was typed since the last call, in a buffer the caller frees.
+EM_JS(char*, hop_text_take, (), {
+  var text = Module.hopTyped || "";
+  Module.hopTyped = "";
+  var length = lengthBytesUTF8(text) + 1;
+  var buffer = _malloc(length);
+  stringToUTF8(text, buffer, length);
   return buffer;
 });
 
@@ -84,32 +137,6 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
   return EM_TRUE;
 }
 
-// One UTF-8 character: the key's name is that character.
-bool OneCharacter(const char* key) {
-  const auto* p = reinterpret_cast<const unsigned char*>(key);
-  if (*p == 0) return false;
-  const int length = *p < 0x80 ? 1 : (*p >> 5) == 0x6 ? 2 : (*p >> 4) == 0xE ? 3 : (*p >> 3) == 0x1E ? 4 : 0;
-  return length > 0 && std::strlen(key) == static_cast<size_t>(length);
-}
-
-EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* user) {
-  BrowserPage& page = *Of(user);
-  if (event->ctrlKey || event->metaKey || event->altKey) return EM_FALSE;  // the browser's shortcuts
-  PageEvent e;
-  if (std::strcmp(event->key, "Backspace") == 0) {
-    e.kind = PageEvent::Kind::Backspace;
-  } else if (std::strcmp(event->key, "Enter") == 0) {
-    e.kind = PageEvent::Kind::Enter;
-  } else if (OneCharacter(event->key)) {
-    e.kind = PageEvent::Kind::Text;
-    e.text = event->key;
-  } else {
-    return EM_FALSE;
-  }
-  page.Push(std::move(e));
-  return EM_TRUE;
-}
-
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* user) {
   PageEvent e;
   e.kind = PageEvent::Kind::Focus;
@@ -157,7 +184,7 @@ std::unique_ptr<BrowserPage> BrowserPage::Open(const char* canvasSelector, std::
   emscripten_set_touchmove_callback(canvas, user, EM_TRUE, OnTouch);
   emscripten_set_touchend_callback(canvas, user, EM_TRUE, OnTouch);
   emscripten_set_touchcancel_callback(canvas, user, EM_TRUE, OnTouch);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, user, EM_TRUE, OnKey);
+  hop_text_setup();
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, OnFocus);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, OnFocus);
   emscripten_set_visibilitychange_callback(user, EM_TRUE, OnVisibility);
@@ -192,7 +219,33 @@ bool BrowserPage::FitCanvas() {
 
 void BrowserPage::OnUnload(std::function<void()> quit) { quit_ = std::move(quit); }
 
+void BrowserPage::WantText(bool on) {
+  if (on == wantText_) return;
+  wantText_ = on;
+  hop_text_focus(on ? 1 : 0);
+}
+
 const std::vector<PageEvent>& BrowserPage::TakeEvents() {
+  if (wantText_) {
+    char* typed = hop_text_take();
+    std::string_view rest(typed);
+    while (!rest.empty()) {
+      const size_t control = std::min(rest.find_first_of("\b\r"), rest.size());
+      if (control > 0) {
+        PageEvent e;
+        e.kind = PageEvent::Kind::Text;
+        e.text = std::string(rest.substr(0, control));
+        Push(std::move(e));
+      }
+      if (control < rest.size()) {
+        PageEvent e;
+        e.kind = rest[control] == '\b' ? PageEvent::Kind::Backspace : PageEvent::Kind::Enter;
+        Push(e);
+      }
+      rest.remove_prefix(std::min(control + 1, rest.size()));
+    }
+    std::free(typed);
+  }
   taken_.swap(events_);
   events_.clear();
   return taken_;

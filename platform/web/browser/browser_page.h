@@ -2,7 +2,10 @@
 // page times the device pixel ratio (sharp on high-density screens), and the page's events
 // gathered between frames. The primary pointer is the left mouse button or the first touch; a
 // touch is taken from the touch events themselves and the mouse events the browser emulates
-// after it are suppressed, so one tap is one press. Keys typed become text, Backspace and Enter.
+// after it are suppressed, so one tap is one press. While the game wants text (an input field is
+// being edited) a hidden text box of the page has the focus, so a phone shows its keyboard and
+// every way of typing (keys, accents, input methods, pasting) arrives as text; Backspace and
+// Enter come as their own events.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +22,7 @@ struct PageEvent {
   Kind kind = Kind::PointerMove;
   float x = 0.0f;  // pointer position in canvas pixels, origin at the top left
   float y = 0.0f;
-  std::string text;  // Text: UTF-8 of one character
+  std::string text;  // Text: UTF-8
   bool on = false;   // Focus: gained; Hidden: hidden
 };
 
@@ -37,6 +40,8 @@ class BrowserPage {
   int Height() const { return height_; }
   // What happened since the last call (the vector is reused).
   const std::vector<PageEvent>& TakeEvents();
+  // Whether the game takes text now; the page's text box follows.
+  void WantText(bool on);
   // Runs `quit` when the page is being left, at once: no frame comes after it.
   void OnUnload(std::function<void()> quit);
   // navigator.language, e.g. "de-DE"; empty when the browser tells none.
@@ -65,6 +70,7 @@ class BrowserPage {
   int height_ = 0;
   float ratio_ = 1.0f;
   int touchId_ = -1;
+  bool wantText_ = false;
   std::vector<PageEvent> events_;
   std::vector<PageEvent> taken_;
   std::function<void()> quit_;
