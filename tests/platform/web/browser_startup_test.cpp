@@ -12,7 +12,9 @@
 #include "app/startup/all_types.h"
 #include "app/startup/game_startup.h"
 #include "engine/content/type_registry.h"
+#include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_system.h"
 #include "platform/null/null_platform.h"
 #include "platform/web/core/bounded_event_log.h"
 #include "platform/web/core/browser_environment.h"
@@ -61,6 +63,36 @@ TEST(BrowserStartup, KeepsOnlyThePlayersFilesInStorageAndTellsTheRestToItsOwnSin
   std::vector<std::string> keys = storage.Keys();
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"/user/notifications.json", "/user/preferences.json"}));
+}
+
+// On a phone the whole track is the place to tap: during a race no part of the shipped round
+// screen takes a tap away from the hop (texts over the track included).
+TEST(BrowserStartup, TapsOnTheTrackDuringARaceAreHopsNotUiTaps) {
+  engine::TypeRegistry types;
+  RegisterAllTypes(types);
+  platform::MemoryKeyValueStore storage;
+  platform::StoredFileSystem files(storage, "/user", hop_test::DiskFiles());
+  startup::StartupOptions options;
+  options.files = &files;
+  options.contentDir = ShippedContent();
+  options.platform = engine::PlatformKind::Web;
+  options.environment = platform::BrowserEnvironment("/user", "en-US");
+  options.ownSinksOnly = true;
+  startup::StartupResult started = startup::StartGame(types, options);
+  ASSERT_TRUE(started.game) << started.error;
+  engine::World& world = started.game->World();
+  platform::NullPlatform platform(world);
+  world.Input().QueueScreenSize({1080.0f, 1920.0f});
+  platform.RunFor(2.0);
+  engine::UISystem& ui = engine::UISystem::Of(world);
+  ASSERT_NE(ui.Raycast({540.0f, 1520.0f}), nullptr) << "the start button";
+  world.Input().QueuePointerPress({540.0f, 1520.0f});
+  platform.Frame();
+  world.Input().QueuePointerRelease({540.0f, 1520.0f});
+  platform.RunFor(5.0);
+  for (const engine::Vec2& at : {engine::Vec2{540.0f, 960.0f}, engine::Vec2{540.0f, 260.0f}, engine::Vec2{540.0f, 1350.0f},
+                                 engine::Vec2{150.0f, 700.0f}, engine::Vec2{930.0f, 1200.0f}})
+    EXPECT_EQ(ui.Raycast(at), nullptr) << "a tap at (" << at.x << ", " << at.y << ") goes to the UI";
 }
 
 }  // namespace
