@@ -1,0 +1,211 @@
+// The shared front-end loop: fixed steps whatever the display rate, the window's events as the
+// engine's input (in the update they arrive before), touches and keys as the primary pointer,
+// and the application events of focus, minimising and closing in the order the game needs.
+#include "app/frontend/frontend_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/input/input_state.h"
+#include "engine/time/time.h"
+#include "engine/ui/input_field.h"
+#include "tests/engine/ui/ui_test_world.h"
+
+namespace {
+
+using frontend::FrontendLoop;
+using frontend::Key;
+
+// Writes down, per update, what the engine's input said and which application events arrived.
+class Recorder : public engine::Component {
+ public:
+  void Update() override {
+    const engine::InputState& input = World().Input();
+    std::string line = "update";
+    if (input.PointerDown()) line += " down";
+    if (input.PointerUp()) line += " up";
+    if (input.PointerConsumed()) line += " (ui)";
+    if (input.PointerDown() || input.PointerUp())
+      line += " at " + std::to_string(static_cast<int>(input.PointerPosition().x)) + "," +
+              std::to_string(static_cast<int>(input.PointerPosition().y));
+    if (!input.TextTyped().empty()) line += " text " + input.TextTyped();
+    lines.push_back(line);
+  }
+  void OnApplicationPaused(bool paused) override { lines.push_back(paused ? "paused" : "resumed"); }
+  void OnApplicationFocused(bool focused) override { lines.push_back(focused ? "focus" : "focus lost"); }
+  void OnApplicationQuitting() override { lines.push_back("quit"); }
+
+  std::vector<std::string> lines;
+};
+
+struct LoopTest : testing::Test {
+  LoopTest() : recorder(world.CreateObject("recorder").AddComponent<Recorder>()) {}
+  engine::World world;
+  Recorder& recorder;
+  FrontendLoop loop{world};
+};
+
+struct DisplayCase {
+  const char* name;
+  double frameSeconds;  // how long each display frame lasts
+  int frames;
+  int updates;          // the updates those frames run in all
+};
+
+class DisplayRates : public testing::TestWithParam<DisplayCase> {};
+
+// One second of play is sixty updates on any display; a stall is not caught up.
+TEST_P(DisplayRates, RunTheFixedStepWhateverTheDisplayRate) {
+  engine::World world;
+  FrontendLoop loop(world);
+  int updates = 0;
+  for (int i = 0; i < GetParam().frames; ++i) {
+    const int ran = loop.Advance(GetParam().frameSeconds);
+    EXPECT_LE(ran, FrontendLoop::kMaxUpdatesPerFrame);
+    updates += ran;
+  }
+  EXPECT_EQ(updates, GetParam().updates);
+  EXPECT_NEAR(world.Time().GameTime(), GetParam().updates * FrontendLoop::kStep, 1e-4);
+  if (updates > 0) {
+    EXPECT_FLOAT_EQ(world.Time().DeltaTime(), FrontendLoop::kStep);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, DisplayRates,
+                         testing::Values(DisplayCase{"Display144Hz", 1.0 / 144, 144, 60},
+                                         DisplayCase{"Display60Hz", 1.0 / 60, 60, 60},
+                                         DisplayCase{"Display61Hz", 1.0 / 61, 61, 60},
+                                         DisplayCase{"Display30Hz", 1.0 / 30, 30, 60},
+                                         DisplayCase{"Display10Hz", 0.1, 10, 60},
+                                         DisplayCase{"Display5Hz", 0.2, 5, 60},
+                                         DisplayCase{"StallOfTwoSeconds", 2.0, 1, FrontendLoop::kMaxUpdatesPerFrame},
+                                         DisplayCase{"NoTimeAtAll", 0.0, 10, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Loop, AFrameAfterAStallRunsOnlyItsOwnStep) {
+  engine::World world;
+  FrontendLoop loop(world);
+  EXPECT_EQ(loop.Advance(2.0), FrontendLoop::kMaxUpdatesPerFrame);
+  EXPECT_EQ(loop.Advance(1.0 / 60), 1) << "the backlog of the stall was dropped";
+}
+
+TEST_F(LoopTest, AReleaseBeforeTheFrameIsInItsFirstUpdate) {
+  loop.Resize(540, 960);
+  loop.PointerPress(100, 200);
+  loop.PointerRelease(110, 210);
+  EXPECT_EQ(loop.Advance(2.0 / 60), 2);
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{"update down up at 110,210", "update"}));
+  EXPECT_EQ(world.Input().ScreenSize(), engine::Vec2(540, 960));
+}
+
+TEST_F(LoopTest, AReleaseInAFrameWithNoUpdateWaitsForTheNext) {
+  loop.PointerRelease(5, 6);
+  EXPECT_EQ(loop.Advance(0.001), 0);
+  EXPECT_EQ(loop.Advance(1.0 / 60), 1);
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{"update up at 5,6"}));
+}
+
+TEST_F(LoopTest, TheFirstTouchIsThePrimaryPointerAndTheMouseWaitsForItsEnd) {
+  loop.TouchStart(7, 10, 20);
+  loop.Step();
+  loop.TouchStart(8, 300, 300);  // a second finger
+  loop.PointerPress(400, 400);   // the browser's emulated mouse
+  loop.TouchEnd(8, 300, 300);
+  loop.Step();
+  loop.TouchMove(7, 12, 22);
+  loop.PointerRelease(400, 400);
+  loop.TouchEnd(7, 15, 25);
+  loop.Step();
+  loop.PointerPress(50, 60);
+  loop.Step();
+  EXPECT_EQ(recorder.lines,
+            (std::vector<std::string>{"update down at 10,20", "update", "update up at 15,25", "update down at 50,60"}));
+}
+
+TEST_F(LoopTest, SpaceAndEnterTapWhereNoControlIs) {
+  for (Key key : {Key::Space, Key::Enter, Key::Backspace}) {
+    loop.KeyPress(key);
+    loop.Step();
+  }
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{"update down up at -1,-1", "update down up at -1,-1", "update"}));
+}
+
+TEST_F(LoopTest, FocusMinimisingAndClosingRaiseTheApplicationEventsInOrder) {
+  loop.FocusChanged(false);
+  loop.FocusChanged(true);
+  loop.Minimised(true);
+  loop.Minimised(true);
+  EXPECT_TRUE(loop.Paused());
+  EXPECT_EQ(loop.Advance(1.0), 0) << "a minimised game does not update";
+  loop.Step();
+  loop.Minimised(false);
+  EXPECT_EQ(loop.Advance(1.0 / 60), 1) << "and does not catch up on the time away";
+  loop.Close();
+  loop.Close();
+  loop.FocusChanged(false);
+  EXPECT_TRUE(loop.Quitting());
+  EXPECT_EQ(loop.Advance(1.0), 0);
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{"focus lost", "focus", "paused", "resumed", "update", "paused",
+                                                      "quit"}));
+}
+
+TEST_F(LoopTest, ClosingAMinimisedWindowQuitsWithoutASecondPause) {
+  loop.Minimised(true);
+  loop.Close();
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{"paused", "quit"}));
+}
+
+TEST_F(LoopTest, AnEmptyOrUnchangedSizeIsNotReported) {
+  loop.Resize(540, 960);
+  loop.Step();
+  loop.Resize(0, 0);
+  loop.Step();
+  EXPECT_EQ(world.Input().ScreenSize(), engine::Vec2(540, 960));
+  loop.Resize(1080, 720);
+  loop.Step();
+  EXPECT_EQ(world.Input().ScreenSize(), engine::Vec2(1080, 720));
+}
+
+TEST_F(LoopTest, TheFrameIntervalHonoursTheTargetFrameRate) {
+  EXPECT_EQ(loop.FrameInterval(), 0.0);
+  world.Time().SetTargetFrameRate(30);
+  EXPECT_DOUBLE_EQ(loop.FrameInterval(), 1.0 / 30);
+}
+
+// The keys while a field is being edited: characters go into it, Space is one of them, Enter
+// submits, Backspace deletes, and nothing taps.
+TEST(LoopKeys, EditAFocusedFieldInsteadOfTapping) {
+  engine::ui_test::UIWorld ui;
+  ui.AddDefaultFont();
+  engine::SceneObject& root = ui.Build(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+    "children": [{"name": "Name", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 80]}}, {"type": "Image"},
+      {"type": "InputField", "fields": {"text": "Bo", "textComponent": "#Name/Text:TextElement"}}],
+      "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "TextElement", "fields": {"raycastTarget": false}}]}]}]}})");
+  auto* field = root.GetTransform().Find("Name")->Object().GetComponent<engine::InputField>();
+  ASSERT_NE(field, nullptr);
+  std::vector<std::string> submitted;
+  field->OnSubmit().AddListener([&submitted](std::string text) { submitted.push_back(text); });
+  FrontendLoop loop(ui.world);
+  loop.Resize(1080, 1920);
+  loop.PointerPress(540, 960);
+  loop.PointerRelease(540, 960);
+  loop.Step();
+  ASSERT_TRUE(field->IsFocused());
+  loop.Character(U'b');
+  loop.Character(U' ');
+  loop.KeyPress(Key::Space);
+  loop.Character(U'Ж');
+  loop.Step();
+  loop.KeyPress(Key::Backspace);
+  loop.Step();
+  EXPECT_EQ(field->Text(), "Bob ");
+  loop.KeyPress(Key::Enter);
+  loop.Step();
+  EXPECT_EQ(submitted, std::vector<std::string>{"Bob "});
+  EXPECT_FALSE(ui.world.Input().PointerUp()) << "no key tapped while the field was edited";
+}
+
+}  // namespace
