@@ -167,7 +167,7 @@ class ScriptedHuman {
 }  // namespace
 
 int RunPlay(const engine::TypeRegistry& types, const platform::Environment& environment, const PlayOptions& options) {
-  std::printf("The window front end is not built yet: this is a headless session of the game, told as text.\n");
+  std::printf("A headless session of the game, told as text.\n");
   auto errors = std::make_shared<ErrorCounter>();
   std::shared_ptr<EchoEventSink> events;
   platform::NotifySend notifySend(environment);

@@ -1,5 +1,5 @@
 // `play`: a headless session of the game from a content pack, with a scripted human player, told
-// on standard output. It stands in for the window front end, which is not built yet.
+// on standard output. The desktop game plays it when there is no display to open a window on.
 #pragma once
 
 #include <string>

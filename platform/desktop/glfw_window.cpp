@@ -98,10 +98,13 @@ void GlfwWindow::Attach() {
     Owner(w)->events_.push_back(e);
   });
   glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
-    if (action == GLFW_RELEASE) return;
     WindowEvent e;
     e.kind = WindowEvent::Kind::Key;
-    e.key = key;
+    if (key == GLFW_KEY_BACKSPACE && action != GLFW_RELEASE) e.key = WindowKey::Backspace;
+    // A held key taps once, not at the keyboard's repeat rate.
+    else if (key == GLFW_KEY_SPACE && action == GLFW_PRESS) e.key = WindowKey::Space;
+    else if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && action == GLFW_PRESS) e.key = WindowKey::Enter;
+    else return;
     Owner(w)->events_.push_back(e);
   });
   glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) {

@@ -15,13 +15,16 @@ struct GLFWwindow;
 
 namespace platform {
 
+// The keys the game answers; the window reports no others.
+enum class WindowKey { Space, Enter, Backspace };
+
 struct WindowEvent {
   enum class Kind { PointerDown, PointerUp, PointerMove, Character, Key, Focus, Minimised, Close };
   Kind kind = Kind::PointerMove;
   float x = 0.0f;  // pointer position in framebuffer pixels, origin at the top left
   float y = 0.0f;
   uint32_t codepoint = 0;  // Character
-  int key = 0;             // Key: a GLFW key code, pressed
+  WindowKey key = WindowKey::Space;  // Key: pressed (Backspace also as it repeats)
   bool on = false;         // Focus: gained; Minimised: minimised
 };
 

@@ -68,7 +68,7 @@ TEST_F(PlayCommand, ShippedPackValidatesClean) {
 
 TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
   ASSERT_EQ(Play(ShippedContent(), 5.0), 0) << output;
-  for (const char* told : {"The window front end is not built yet", "scene 0 \"boot\" loaded", "scene 1 \"game\" loaded",
+  for (const char* told : {"A headless session of the game, told as text.", "scene 0 \"boot\" loaded", "scene 1 \"game\" loaded",
                            "screen 0 \"Main\" shown: \"Hop Race\", \"player\", \"Language\", \"Music\", \"Sound\", \"No ads\", \"Tap to start\"",
                            "the player presses Main/StartButton at (540, 1520)",
                            "screen 1 \"Round\" shown: \"Level 1\", \"Round 1\", \"3\"", "racer 0 \"player\"",

@@ -1,0 +1,91 @@
+#include "tests/app/desktop/shipped_session.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/content/content_library.h"
+#include "engine/ui/canvas.h"
+#include "game/core/base_objects/base_object.h"
+#include "game/core/runtime_lists/runtime_list.h"
+#include "game/core/variables/int_variable.h"
+#include "game/players/jumping/jumpable.h"
+#include "game/players/jumping/player_identity.h"
+#include "game/ui_core/ui_core.h"
+#include "game/ui_core/ui_screen.h"
+
+namespace desktop_test {
+
+namespace {
+
+// Test code may look through the world; the game never does.
+UIC::UICore* Screens(engine::World& world) {
+  for (engine::Component* c : world.AllComponents())
+    if (auto* core = dynamic_cast<UIC::UICore*>(c); core && core->Object().GetComponent<engine::Canvas>()) return core;
+  return nullptr;
+}
+
+}  // namespace
+
+std::filesystem::path ShippedContent() {
+  const char* fixtures = std::getenv("HOP_FIXTURES");
+  if (!fixtures) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
+  return std::filesystem::path(fixtures ? fixtures : "") / ".." / ".." / "content";
+}
+
+platform::Environment HomeAt(const std::filesystem::path& home) {
+  return [home](std::string_view name) -> std::optional<std::string> {
+    if (name == "HOPRACE_HOME") return home.string();
+    if (name == "LANG") return "en_GB.UTF-8";
+    return std::nullopt;
+  };
+}
+
+ShippedSession::ShippedSession(engine::World& world, engine::ContentLibrary& library, frontend::FrontendLoop& loop)
+    : world_(world), library_(library), loop_(loop) {}
+
+std::string ShippedSession::CurrentScreen() const {
+  UIC::UICore* core = Screens(world_);
+  UIC::UIScreen* top = core ? core->CurrentScreen() : nullptr;
+  return top ? top->Object().Name() : "";
+}
+
+engine::Vec2 ShippedSession::ScreenPointOf(std::string_view path) const {
+  UIC::UICore* core = Screens(world_);
+  engine::Transform* control = core ? core->Object().GetTransform().Find(path) : nullptr;
+  if (!control) {
+    ADD_FAILURE() << "the screens have no " << path;
+    return {0.0f, 0.0f};
+  }
+  const engine::Vec3 centre = control->Position();
+  return core->Object().GetComponent<engine::Canvas>()->CanvasToScreen({centre.x, centre.y});
+}
+
+void ShippedSession::Tap(engine::Vec2 at) {
+  loop_.PointerPress(at.x, at.y);
+  loop_.PointerRelease(at.x, at.y);
+}
+
+GameCore::BaseObjects::BaseObject* ShippedSession::Player() const {
+  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
+  auto* playerId = library_.FindAsset<GameCore::Variables::IntVariable>("variables/actual_player_id");
+  if (!racers || !playerId) return nullptr;
+  for (const auto& entry : racers->Objects()) {
+    GameCore::BaseObjects::BaseObject* racer = entry.Lock();
+    auto* identity = racer ? racer->Component<GameLogic::Components::PlayerIdentity>() : nullptr;
+    if (identity && identity->PlayerID().Value() == playerId->Value()) return racer;
+  }
+  return nullptr;
+}
+
+int ShippedSession::PlayerJumps() const {
+  GameCore::BaseObjects::BaseObject* player = Player();
+  auto* jumpable = player ? player->Component<GameLogic::Components::Jumpable>() : nullptr;
+  return jumpable ? jumpable->Jumps() : -1;
+}
+
+bool ShippedSession::PlayerMayMove() const {
+  GameCore::BaseObjects::BaseObject* player = Player();
+  auto* identity = player ? player->Component<GameLogic::Components::PlayerIdentity>() : nullptr;
+  return identity && identity->CanMove().Value();
+}
+
+}  // namespace desktop_test
