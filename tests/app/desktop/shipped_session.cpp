@@ -1,6 +1,6 @@
 #include "tests/app/desktop/shipped_session.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "engine/content/content_library.h"
 #include "engine/ui/canvas.h"
@@ -27,8 +27,8 @@ UIC::UICore* Screens(engine::World& world) {
 
 std::filesystem::path ShippedContent() {
   const char* fixtures = std::getenv("HOP_FIXTURES");
-  if (!fixtures) ADD_FAILURE() << "HOP_FIXTURES is not set; run the tests through ctest";
-  return std::filesystem::path(fixtures ? fixtures : "") / ".." / ".." / "content";
+  if (!fixtures) throw std::runtime_error("HOP_FIXTURES is not set; run the tests through ctest");
+  return std::filesystem::path(fixtures) / ".." / ".." / "content";
 }
 
 platform::Environment HomeAt(const std::filesystem::path& home) {
@@ -51,10 +51,7 @@ std::string ShippedSession::CurrentScreen() const {
 engine::Vec2 ShippedSession::ScreenPointOf(std::string_view path) const {
   UIC::UICore* core = Screens(world_);
   engine::Transform* control = core ? core->Object().GetTransform().Find(path) : nullptr;
-  if (!control) {
-    ADD_FAILURE() << "the screens have no " << path;
-    return {0.0f, 0.0f};
-  }
+  if (!control) throw std::runtime_error("the screens have no " + std::string(path));
   const engine::Vec3 centre = control->Position();
   return core->Object().GetComponent<engine::Canvas>()->CanvasToScreen({centre.x, centre.y});
 }

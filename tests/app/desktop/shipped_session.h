@@ -1,6 +1,6 @@
 // The shipped game as a person plays it through a front end: the screen on top, where a control
 // sits on the screen, the player's racer. The player's presses go in through the front-end loop,
-// as the window's events do.
+// as the window's events do. Shared by the desktop tests and benchmarks (no test framework in it).
 #pragma once
 
 #include <cstdlib>
@@ -24,6 +24,7 @@ class ContentLibrary;
 
 namespace desktop_test {
 
+// The shipped content/, found from the tests' fixtures (HOP_FIXTURES, set by ctest).
 std::filesystem::path ShippedContent();
 
 // The player's files under `home`.
@@ -35,7 +36,8 @@ class ShippedSession {
 
   // The name of the screen on top of the game's screen core; empty before there is one.
   std::string CurrentScreen() const;
-  // The centre of the control at `path` below the screen core ("Main/StartButton"), in pixels.
+  // The centre of the control at `path` below the screen core ("Main/StartButton"), in pixels;
+  // throws std::runtime_error when there is none.
   engine::Vec2 ScreenPointOf(std::string_view path) const;
   // Presses and releases the primary pointer at `at`, for the next update.
   void Tap(engine::Vec2 at);
