@@ -10,11 +10,10 @@
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_list.h"
 #include "platform/desktop/glfw_window.h"
 #include "platform/desktop/openal_audio_output.h"
 #include "platform/desktop/png_file.h"
+#include "platform/gl/frame_drawer.h"
 #include "platform/gl/gl_renderer.h"
 
 // Counts the errors the game logs, so a run that went wrong does not pass for a good one.
@@ -69,10 +68,13 @@ std::unique_ptr<DesktopGame> DesktopGame::Open(const engine::TypeRegistry& types
   desktop->game_ = std::move(started.game);
   engine::World& world = desktop->game_->World();
   desktop->renderer_ = std::make_unique<platform::GlRenderer>(desktop->window_->Target());
+  desktop->drawer_ = std::make_unique<platform::FrameDrawer>(*desktop->renderer_, desktop->files_, options.contentDir.string());
+  desktop->drawer_->SetAdMediation(&desktop->game_->AdMediation());
   // No sound card: a silent device and one line in the log; the game plays on.
   desktop->audio_ = platform::OpenAlAudioOutput::Open(world.Log());
   if (desktop->audio_) engine::AudioSystem::Of(world).SetOutput(desktop->audio_.get());
   desktop->loop_ = std::make_unique<frontend::FrontendLoop>(world);
+  desktop->loop_->SetAds(&desktop->game_->AdMediation());
   desktop->loop_->Resize(desktop->window_->FramebufferWidth(), desktop->window_->FramebufferHeight());
   return desktop;
 }
@@ -103,14 +105,7 @@ void DesktopGame::PollEvents() {
   loop.Resize(window_->FramebufferWidth(), window_->FramebufferHeight());
 }
 
-void DesktopGame::Draw() {
-  const std::vector<engine::Camera*>& cameras = engine::RenderList::Of(World()).Cameras();
-  const engine::Color clear = cameras.empty() ? engine::Color{0.0f, 0.0f, 0.0f, 1.0f} : cameras.front()->ClearColor();
-  renderer_->BeginFrame(window_->FramebufferWidth(), window_->FramebufferHeight(),
-                        glm::vec4(clear.r, clear.g, clear.b, clear.a), glm::mat4(1.0f), glm::mat4(1.0f),
-                        platform::SceneLighting{});
-  renderer_->EndFrame();
-}
+void DesktopGame::Draw() { drawer_->Draw(World(), window_->FramebufferWidth(), window_->FramebufferHeight()); }
 
 void DesktopGame::Present() { window_->SwapBuffers(); }
 

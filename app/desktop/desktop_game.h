@@ -19,6 +19,7 @@ namespace engine {
 class TypeRegistry;
 }
 namespace platform {
+class FrameDrawer;
 class GlfwWindow;
 class GlRenderer;
 class OpenAlAudioOutput;
@@ -68,6 +69,7 @@ class DesktopGame {
   std::unique_ptr<platform::GlfwWindow> window_;
   std::unique_ptr<startup::RunningGame> game_;
   std::unique_ptr<platform::GlRenderer> renderer_;
+  std::unique_ptr<platform::FrameDrawer> drawer_;
   std::unique_ptr<platform::OpenAlAudioOutput> audio_;
   std::unique_ptr<frontend::FrontendLoop> loop_;
 };

@@ -7,6 +7,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/utf8.h"
+#include "platform/gl/ad_layout.h"
+#include "sdk/ads/simulated_ad_mediation.h"
 
 namespace frontend {
 
@@ -31,11 +33,11 @@ void FrontendLoop::Resize(int width, int height) {
 }
 
 void FrontendLoop::PointerPress(float x, float y) {
-  if (!PointerOwnedByTouch()) world_.Input().QueuePointerPress({x, y});
+  if (!PointerOwnedByTouch()) Press(x, y);
 }
 
 void FrontendLoop::PointerRelease(float x, float y) {
-  if (!PointerOwnedByTouch()) world_.Input().QueuePointerRelease({x, y});
+  if (!PointerOwnedByTouch()) Release(x, y);
 }
 
 void FrontendLoop::PointerMove(float x, float y) {
@@ -45,7 +47,7 @@ void FrontendLoop::PointerMove(float x, float y) {
 void FrontendLoop::TouchStart(int64_t id, float x, float y) {
   if (primaryTouch_) return;
   primaryTouch_ = id;
-  world_.Input().QueuePointerPress({x, y});
+  Press(x, y);
 }
 
 void FrontendLoop::TouchMove(int64_t id, float x, float y) {
@@ -55,7 +57,32 @@ void FrontendLoop::TouchMove(int64_t id, float x, float y) {
 void FrontendLoop::TouchEnd(int64_t id, float x, float y) {
   if (primaryTouch_ != id) return;
   primaryTouch_.reset();
-  world_.Input().QueuePointerRelease({x, y});
+  Release(x, y);
+}
+
+void FrontendLoop::Press(float x, float y) {
+  pressOnAd_ = AdTakes(x, y);
+  if (!pressOnAd_) world_.Input().QueuePointerPress({x, y});
+}
+
+void FrontendLoop::Release(float x, float y) {
+  if (!pressOnAd_) {
+    world_.Input().QueuePointerRelease({x, y});
+    return;
+  }
+  pressOnAd_ = false;
+  if (!ads_) return;
+  const glm::vec2 at{x, y};
+  if (ads_->Overlay()) {
+    if (platform::ad_layout::CloseControl(width_, height_).Contains(at)) ads_->PressClose();
+  } else if (platform::ad_layout::Banner(ads_->Banner(), width_, height_).Contains(at)) {
+    ads_->ClickBanner();
+  }
+}
+
+bool FrontendLoop::AdTakes(float x, float y) const {
+  if (!ads_) return false;
+  return ads_->Overlay() || platform::ad_layout::Banner(ads_->Banner(), width_, height_).Contains({x, y});
 }
 
 void FrontendLoop::Character(char32_t codepoint) {
@@ -82,7 +109,7 @@ void FrontendLoop::KeyPress(Key key) {
 }
 
 void FrontendLoop::Tap() {
-  if (PointerOwnedByTouch()) return;
+  if (PointerOwnedByTouch() || (ads_ && ads_->Overlay())) return;
   world_.Input().QueuePointerPress(kKeyboardTapAt);
   world_.Input().QueuePointerRelease(kKeyboardTapAt);
 }

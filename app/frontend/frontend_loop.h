@@ -10,6 +10,9 @@
 namespace engine {
 class World;
 }
+namespace sdk {
+class SimulatedAdMediation;
+}
 
 namespace frontend {
 
@@ -27,6 +30,11 @@ class FrontendLoop {
   explicit FrontendLoop(engine::World& world, float step = kStep);
   FrontendLoop(const FrontendLoop&) = delete;
   FrontendLoop& operator=(const FrontendLoop&) = delete;
+
+  // The simulated ads drawn over the game (nullptr: none). While the full-screen ad shows, the
+  // pointer is the ad's: a tap on its close control closes it, other taps and keys do nothing.
+  // A tap on the visible banner clicks it. The game sees neither.
+  void SetAds(sdk::SimulatedAdMediation* ads) { ads_ = ads; }
 
   // --- what the window reported, in window pixels (origin top left, y down) ---
   // The drawable size; once at start and on every change. A zero size (minimised) is ignored.
@@ -66,6 +74,10 @@ class FrontendLoop {
 
  private:
   bool PointerOwnedByTouch() const { return primaryTouch_.has_value(); }
+  void Press(float x, float y);
+  void Release(float x, float y);
+  // Whether a press at (x, y) lands on an ad.
+  bool AdTakes(float x, float y) const;
   void Tap();
 
   engine::World& world_;
@@ -74,6 +86,8 @@ class FrontendLoop {
   int width_ = 0;
   int height_ = 0;
   std::optional<int64_t> primaryTouch_;
+  sdk::SimulatedAdMediation* ads_ = nullptr;
+  bool pressOnAd_ = false;  // the primary pointer went down on an ad: its release is the ad's
   bool minimised_ = false;
   bool quitting_ = false;
 };

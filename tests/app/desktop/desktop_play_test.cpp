@@ -1,10 +1,11 @@
 // The shipped game in a real (virtual) window, played as a person would: the main screen, a
 // click on the start control, the countdown, taps that hop the racer, the result screen. The
 // pictures of the main screen, the race and the result are written beside the player's files
-// (or into HOP_SCREENSHOT_DIR when it is set, to look at them).
+// (or into HOP_TEST_PICTURES when it is set, to look at them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,42 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace {
 
 using desktop_test::ShippedSession;
+
+struct Rgb {
+  int r, g, b;
+  int DistanceTo(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+// A drawn frame, RGBA8 rows from the top.
+struct Shot {
+  int width;
+  int height;
+  std::vector<uint8_t> pixels;
+
+  Rgb At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  Rgb At(engine::Vec2 p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
+  // The sky behind the UI: the top left corner.
+  Rgb Background() const { return At(2, 2); }
+  int DistinctColours() const {
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) seen.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+    return static_cast<int>(seen.size());
+  }
+  // The share of the points of a grid over `box` whose colour is far from `colour`.
+  double ShareUnlike(const ShippedSession::PixelBox& box, const Rgb& colour) const {
+    int unlike = 0;
+    int all = 0;
+    for (float y = box.min.y + 4; y < box.max.y - 4; y += 4)
+      for (float x = box.min.x + 4; x < box.max.x - 4; x += 4) {
+        ++all;
+        unlike += At({x, y}).DistanceTo(colour) > 60;
+      }
+    return all ? static_cast<double>(unlike) / all : 0.0;
+  }
+};
 
 class DesktopPlay : public testing::Test {
  protected:
@@ -59,15 +96,16 @@ class DesktopPlay : public testing::Test {
   }
 
   // Draws the frame again and keeps its picture as `name`.
-  std::vector<uint8_t> Picture(const std::string& name) {
+  Shot Picture(const std::string& name) {
     game_->Draw();
-    std::vector<uint8_t> pixels = game_->Pixels();
-    const char* dir = std::getenv("HOP_SCREENSHOT_DIR");
+    Shot picture{game_->Width(), game_->Height(), game_->Pixels()};
+    const std::vector<uint8_t>& pixels = picture.pixels;
+    const char* dir = std::getenv("HOP_TEST_PICTURES");
     std::string error;
     EXPECT_TRUE(platform::WritePng(std::filesystem::path(dir ? dir : home_.Dir().string()) / name, game_->Width(),
                                    game_->Height(), pixels, error))
         << error;
-    return pixels;
+    return picture;
   }
 
   engine::Vec2 EmptyGround() const {
@@ -89,7 +127,15 @@ TEST_F(DesktopPlay, OpensAPortraitWindowAtTheDefaultSize) {
 TEST_F(DesktopPlay, ASessionFromTheMainScreenToTheResult) {
   ASSERT_TRUE(FramesUntil([&] { return session_->CurrentScreen() == "Main"; }, 600)) << "no main screen";
   Frames(60);  // the screen settles
-  Picture("main.png");
+  const Shot mainScreen = Picture("main.png");
+  EXPECT_GT(mainScreen.DistinctColours(), 50) << "the main screen is nearly one colour";
+  // The start control is drawn where the layout puts it, and nothing of it beyond.
+  const ShippedSession::PixelBox start = session_->ScreenBoxOf("Main/StartButton");
+  EXPECT_GT(mainScreen.ShareUnlike(start, mainScreen.Background()), 0.8) << "no start control where the layout puts it";
+  const float middle = 0.5f * (start.min.y + start.max.y);
+  EXPECT_LT(mainScreen.At({start.min.x - 12, middle}).DistanceTo(mainScreen.Background()), 20) << "the start control is too wide";
+  EXPECT_LT(mainScreen.At({0.5f * (start.min.x + start.max.x), start.max.y + 12}).DistanceTo(mainScreen.Background()), 20)
+      << "the start control is too tall";
 
   session_->Tap(session_->ScreenPointOf("Main/StartButton"));
   ASSERT_TRUE(FramesUntil([&] { return session_->CurrentScreen() == "Round"; }, 120)) << "the start control did nothing";
@@ -110,7 +156,8 @@ TEST_F(DesktopPlay, ASessionFromTheMainScreenToTheResult) {
         if (++frame % 24 == 0) session_->Tap(EmptyGround());
         if (!midRaceTaken && session_->PlayerJumps() >= before + 5) {
           midRaceTaken = true;
-          Picture("race.png");
+          const Shot race = Picture("race.png");
+          EXPECT_GT(race.DistinctColours(), 50) << "the race is nearly one colour";
         }
         return false;
       },
@@ -119,7 +166,17 @@ TEST_F(DesktopPlay, ASessionFromTheMainScreenToTheResult) {
                        << " jumps";
   EXPECT_TRUE(midRaceTaken) << "the player never made five hops";
   Frames(90);  // the result rows come in
-  Picture("result.png");
+  const Shot result = Picture("result.png");
+  EXPECT_GT(result.DistinctColours(), 50) << "the result screen is nearly one colour";
+  // One row for each of the five racers, each with its name written on it: dark letters on the
+  // row's own colour.
+  for (int row = 0; row < 5; ++row) {
+    const ShippedSession::PixelBox box = session_->ScreenBoxOf("Result/Rows/Row" + std::to_string(row));
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_GT(result.ShareUnlike(box, result.Background()), 0.5) << "the row is not drawn";
+    const Rgb fill = result.At({box.min.x + 0.75f * (box.max.x - box.min.x), 0.5f * (box.min.y + box.max.y)});
+    EXPECT_GT(result.ShareUnlike(box, fill), 0.02) << "the row shows no name";
+  }
   EXPECT_EQ(game_->Errors(), 0) << "the game logged errors";
 }
 

@@ -1,9 +1,11 @@
 #include "tests/app/desktop/shipped_session.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/content/content_library.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/core/runtime_lists/runtime_list.h"
 #include "game/core/variables/int_variable.h"
@@ -48,12 +50,33 @@ std::string ShippedSession::CurrentScreen() const {
   return top ? top->Object().Name() : "";
 }
 
-engine::Vec2 ShippedSession::ScreenPointOf(std::string_view path) const {
-  UIC::UICore* core = Screens(world_);
+namespace {
+
+engine::Transform& Control(engine::World& world, std::string_view path) {
+  UIC::UICore* core = Screens(world);
   engine::Transform* control = core ? core->Object().GetTransform().Find(path) : nullptr;
   if (!control) throw std::runtime_error("the screens have no " + std::string(path));
-  const engine::Vec3 centre = control->Position();
-  return core->Object().GetComponent<engine::Canvas>()->CanvasToScreen({centre.x, centre.y});
+  return *control;
+}
+
+const engine::Canvas& CanvasOf(engine::World& world) { return *Screens(world)->Object().GetComponent<engine::Canvas>(); }
+
+}  // namespace
+
+engine::Vec2 ShippedSession::ScreenPointOf(std::string_view path) const {
+  const engine::Vec3 centre = Control(world_, path).Position();
+  return CanvasOf(world_).CanvasToScreen({centre.x, centre.y});
+}
+
+ShippedSession::PixelBox ShippedSession::ScreenBoxOf(std::string_view path) const {
+  engine::Transform& control = Control(world_, path);
+  const auto* rect = control.Object().GetComponent<engine::RectTransform>();
+  if (!rect) throw std::runtime_error(std::string(path) + " has no rectangle");
+  const engine::Vec3 at = control.Position();
+  const engine::Rect local = rect->GetRect();
+  const engine::Vec2 a = CanvasOf(world_).CanvasToScreen({at.x + local.x, at.y + local.y});
+  const engine::Vec2 b = CanvasOf(world_).CanvasToScreen({at.x + local.x + local.width, at.y + local.y + local.height});
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 void ShippedSession::Tap(engine::Vec2 at) {

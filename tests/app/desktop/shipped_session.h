@@ -39,6 +39,12 @@ class ShippedSession {
   // The centre of the control at `path` below the screen core ("Main/StartButton"), in pixels;
   // throws std::runtime_error when there is none.
   engine::Vec2 ScreenPointOf(std::string_view path) const;
+  // The rectangle of the control at `path` on the screen, in pixels (min: top left).
+  struct PixelBox {
+    engine::Vec2 min;
+    engine::Vec2 max;
+  };
+  PixelBox ScreenBoxOf(std::string_view path) const;
   // Presses and releases the primary pointer at `at`, for the next update.
   void Tap(engine::Vec2 at);
   GameCore::BaseObjects::BaseObject* Player() const;

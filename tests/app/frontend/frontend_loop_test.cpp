@@ -12,6 +12,8 @@
 #include "engine/input/input_state.h"
 #include "engine/time/time.h"
 #include "engine/ui/input_field.h"
+#include "platform/gl/ad_layout.h"
+#include "sdk/ads/simulated_ad_mediation.h"
 #include "tests/engine/ui/ui_test_world.h"
 
 namespace {
@@ -173,6 +175,63 @@ TEST_F(LoopTest, TheFrameIntervalHonoursTheTargetFrameRate) {
   EXPECT_EQ(loop.FrameInterval(), 0.0);
   world.Time().SetTargetFrameRate(30);
   EXPECT_DOUBLE_EQ(loop.FrameInterval(), 1.0 / 30);
+}
+
+// The simulated ads over the game take the taps that land on them: the banner's click, the
+// full-screen ad's close control; while that ad shows, nothing reaches the game.
+TEST_F(LoopTest, TheAdsTakeTheTapsThatLandOnThem) {
+  sdk::AdCallbacks callbacks;
+  sdk::SimulatedAdSettings settings;
+  settings.loadDelay = 0.0;
+  sdk::SimulatedAdMediation ads(world, callbacks, settings);
+  int bannerClicks = 0;
+  int closes = 0;
+  callbacks.BannerAdClickedEvent.Subscribe([&] { ++bannerClicks; });
+  callbacks.InterstitialAdClosedEvent.Subscribe([&] { ++closes; });
+  loop.SetAds(&ads);
+  loop.Resize(540, 960);
+  ads.Init("0123abcd", sdk::AdUnit::Banner);
+  ads.Init("0123abcd", sdk::AdUnit::Interstitial);
+  ads.LoadBanner({}, sdk::BannerPosition::Bottom);
+  ads.LoadInterstitial();
+  loop.Step();
+  ads.DisplayBanner();
+  const platform::PixelRect banner = platform::ad_layout::Banner(ads.Banner(), 540, 960);
+  ASSERT_FALSE(banner.IsEmpty());
+  const glm::vec2 onBanner = 0.5f * (banner.min + banner.max);
+  loop.PointerPress(onBanner.x, onBanner.y);
+  loop.PointerRelease(onBanner.x, onBanner.y);
+  loop.Step();
+  loop.Step();
+  EXPECT_EQ(bannerClicks, 1);
+  // Pressed beside the banner, released on it: the game's tap, not a click.
+  loop.PointerPress(onBanner.x, banner.min.y - 20);
+  loop.PointerRelease(onBanner.x, onBanner.y);
+  loop.Step();
+
+  ASSERT_TRUE(ads.IsInterstitialReady());
+  ads.ShowInterstitial();
+  ASSERT_NE(ads.Overlay(), nullptr);
+  loop.PointerPress(100, 100);
+  loop.PointerRelease(100, 100);
+  loop.KeyPress(Key::Space);
+  loop.Step();
+  EXPECT_NE(ads.Overlay(), nullptr) << "a tap beside the close control leaves the ad on";
+  const platform::PixelRect close = platform::ad_layout::CloseControl(540, 960);
+  const glm::vec2 onClose = 0.5f * (close.min + close.max);
+  loop.TouchStart(3, onClose.x, onClose.y);
+  loop.TouchEnd(3, onClose.x, onClose.y);
+  loop.Step();
+  loop.Step();
+  EXPECT_EQ(ads.Overlay(), nullptr) << "the close control closes the ad";
+  EXPECT_EQ(closes, 1);
+  loop.PointerPress(100, 100);
+  loop.PointerRelease(100, 100);
+  loop.Step();
+  const std::string bannerRelease = "update down up at " + std::to_string(static_cast<int>(onBanner.x)) + "," +
+                                    std::to_string(static_cast<int>(onBanner.y));
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{"update", "update", "update", bannerRelease, "update", "update",
+                                                      "update", "update down up at 100,100"}));
 }
 
 // The keys while a field is being edited: characters go into it, Space is one of them, Enter

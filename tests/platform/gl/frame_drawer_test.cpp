@@ -14,13 +14,11 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "platform/desktop/glfw_window.h"
+#include "platform/desktop/png_file.h"
 #include "platform/gl/ad_layout.h"
 #include "sdk/ads/ad_callbacks.h"
 #include "sdk/ads/simulated_ad_mediation.h"
@@ -108,8 +106,10 @@ class FrameDrawerTest : public testing::Test {
     ui_.world.Tick(kStep);
     drawer_->Draw(ui_.world, kWidth, kHeight);
     std::vector<uint8_t> pixels = renderer_->ReadPixels();
-    if (const char* dir = std::getenv("HOP_TEST_PICTURES"))
-      stbi_write_png((std::filesystem::path(dir) / (name + ".png")).c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
+    if (const char* dir = std::getenv("HOP_TEST_PICTURES")) {
+      std::string error;
+      EXPECT_TRUE(platform::WritePng(std::filesystem::path(dir) / (name + ".png"), kWidth, kHeight, pixels, error)) << error;
+    }
     return pixels;
   }
 
