@@ -71,22 +71,30 @@ void BM_DesktopFrameMidRace(benchmark::State& state) {
   }
   const engine::Vec2 ground{0.5f * static_cast<float>(game->Width()), 0.78f * static_cast<float>(game->Height())};
   const int jumpsBefore = session.PlayerJumps();
-  long allocations = 0;
+  long updateAllocations = 0;
+  long drawAllocations = 0;
   int frame = 0;
-  {
-    const hoptest::AllocationCounter counter;
-    for (auto _ : state) {
-      // A steady player's taps, one every 24 frames.
-      if (frame++ % 24 == 0) session.Tap(ground);
-      Frame(*game);
+  for (auto _ : state) {
+    // A steady player's taps, one every 24 frames.
+    if (frame++ % 24 == 0) session.Tap(ground);
+    {
+      const hoptest::AllocationCounter counter;
+      game->Loop().Step();
+      updateAllocations += counter.Count();
     }
-    allocations = counter.Count();
+    {
+      const hoptest::AllocationCounter counter;
+      game->Draw();
+      drawAllocations += counter.Count();
+    }
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  using benchmark::Counter;
+  state.counters["update_allocs_per_frame"] = Counter(static_cast<double>(updateAllocations), Counter::kAvgIterations);
+  state.counters["draw_allocs_per_frame"] = Counter(static_cast<double>(drawAllocations), Counter::kAvgIterations);
   state.counters["player_jumps"] = static_cast<double>(session.PlayerJumps() - jumpsBefore);
-  state.counters["still_racing"] = session.PlayerMayMove() ? 1 : 0;
+  state.counters["round_on"] = session.CurrentScreen() == "Round" ? 1 : 0;
 }
-// Four seconds of the race: the round is still on at its end.
+// Four seconds of the race (round_on: still racing at the end).
 BENCHMARK(BM_DesktopFrameMidRace)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 void BM_StartupToFirstFrame(benchmark::State& state) {

@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, T& value) {
 bool ParseDesktopOptions(std::span<const char* const> args, DesktopOptions& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    const bool takesValue = arg == "--content" || arg == "--seed" || arg == "--frames" || arg == "--screenshot";
+    const bool takesValue = arg == "--content" || arg == "--seed" || arg == "--frames" || arg == "--screenshot" ||
+                            arg == "--script";
     if (!takesValue) {
       error = "unknown argument '" + std::string(arg) + "'";
       return false;
@@ -45,8 +46,10 @@ bool ParseDesktopOptions(std::span<const char* const> args, DesktopOptions& opti
         return false;
       }
       options.frames = frames;
-    } else {
+    } else if (arg == "--screenshot") {
       options.screenshot = std::string(value);
+    } else {
+      options.script = std::string(value);
     }
     if (value.empty()) {
       error = std::string(arg) + " needs a value";

@@ -15,6 +15,8 @@ struct DesktopOptions {
   std::optional<int> frames;
   // With `frames`: the last frame as a PNG.
   std::optional<std::filesystem::path> screenshot;
+  // A scenario script to follow (docs/app/scenario.md), a step before each frame's update.
+  std::optional<std::filesystem::path> script;
 };
 
 // Parses the arguments after `play`. False with `error` naming the argument and what is wrong.

@@ -1,5 +1,5 @@
-// The desktop game: `hoprace play [--content DIR] [--seed N] [--frames N --screenshot FILE]`
-// opens the game in a window.
+// The desktop game: `hoprace play [--content DIR] [--seed N] [--frames N --screenshot FILE]
+// [--script FILE]` opens the game in a window.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +17,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: hoprace play [--content DIR] [--seed N] [--frames N [--screenshot FILE.png]]\n");
+               "usage: hoprace play [--content DIR] [--seed N] [--frames N [--screenshot FILE.png]] [--script FILE]\n");
   return 2;
 }
 

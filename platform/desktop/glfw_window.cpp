@@ -37,9 +37,13 @@ GLFWwindow* Create(const WindowOptions& options, bool es) {
 }  // namespace
 
 std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowOptions& options, std::string& reason) {
-  glfwSetErrorCallback(nullptr);
+  // GLFW's own words for why it failed, for the reason given back; GLFW itself is process-wide.
+  static std::string glfwError;
+  glfwError.clear();
+  glfwSetErrorCallback([](int, const char* what) { glfwError = what ? what : ""; });
   if (!glfwInit()) {
     reason = "no display to open a window on";
+    if (!glfwError.empty()) reason += " (" + glfwError + ")";
     return nullptr;
   }
   GlTarget target = GlTarget::Desktop33;
@@ -51,6 +55,7 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowOptions& options, std::
   if (!window) {
     glfwTerminate();
     reason = "the display offers neither OpenGL 3.3 nor OpenGL ES 3.0";
+    if (!glfwError.empty()) reason += " (" + glfwError + ")";
     return nullptr;
   }
   glfwMakeContextCurrent(window);

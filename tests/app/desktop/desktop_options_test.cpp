@@ -20,19 +20,21 @@ TEST(DesktopOptions, DefaultsPlayTheShippedContentWithAFreshSeed) {
   EXPECT_FALSE(options.seed);
   EXPECT_FALSE(options.frames);
   EXPECT_FALSE(options.screenshot);
+  EXPECT_FALSE(options.script);
 }
 
 TEST(DesktopOptions, TakeContentSeedFramesAndScreenshot) {
   DesktopOptions options;
   std::string error;
   ASSERT_TRUE(Parse({"--content", "packs/mine", "--seed", "18446744073709551615", "--frames", "90", "--screenshot",
-                     "out.png"},
+                     "out.png", "--script", "tests/start.json"},
                     options, error))
       << error;
   EXPECT_EQ(options.contentDir, "packs/mine");
   EXPECT_EQ(options.seed, 18446744073709551615ull);
   EXPECT_EQ(options.frames, 90);
   EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_EQ(options.script, "tests/start.json");
 }
 
 struct BadArguments {
@@ -56,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"Unknown", {"--fullscreen"}, "unknown argument '--fullscreen'"},
         BadArguments{"MissingValue", {"--seed"}, "--seed needs a value"},
         BadArguments{"EmptyContent", {"--content", ""}, "--content needs a value"},
+        BadArguments{"ScriptWithoutFile", {"--frames", "3", "--script"}, "--script needs a value"},
         BadArguments{"NegativeSeed", {"--seed", "-3"},
                      "--seed takes a whole number from 0 to 18446744073709551615, not '-3'"},
         BadArguments{"SeedTooLarge", {"--seed", "18446744073709551616"},

@@ -18,7 +18,7 @@
 #include "tests/support/content_test_types.h"
 
 // Mesa's software GL driver keeps small allocations it never frees and is unloaded before the
-// leak checker runs: leaks go unchecked in this binary only.
+// leak checker runs: leaks go unchecked in this binary only (every window test of it).
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
