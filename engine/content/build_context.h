@@ -29,6 +29,7 @@ class BuildContext : public ReadContext {
   void ResolveInTree(std::string_view objectPath, const TypeInfo* component, bool anyComponent,
                      std::function<void(Trackable&)> assign) override;
   ContentLibrary* Library() override { return &library_; }
+  void RequireFile(const std::string&) override {}
 
   // The dormant object of `node` and everything below it, with their components.
   SceneObject& BuildObject(const ObjectNode& node, Transform* parent);

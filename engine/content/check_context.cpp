@@ -8,6 +8,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/content_path.h"
 #include "engine/content/type_registry.h"
+#include "engine/files/file_system.h"
 #include "engine/content/quote.h"
 
 namespace engine {
@@ -48,6 +49,15 @@ const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo
     return nullptr;
   }
   return target->assetType;
+}
+
+void CheckContext::RequireFile(const std::string& fileName) {
+  // A limit of nothing opens the file without reading it.
+  const FileContents found =
+      library_.fileSystem_.Read(JoinPath(library_.directory_, fileName), 0, library_.directory_);
+  if (found.Ok() || found.status == ReadStatus::TooLarge) return;
+  if (found.status == ReadStatus::Missing) Error("the file " + Quote(fileName) + " is not in the content pack");
+  else Error(Quote(fileName) + ": " + found.reason);
 }
 
 AudioMixerGroup* CheckContext::ResolveMixerGroup(std::string_view mixerPath, std::string_view group) {

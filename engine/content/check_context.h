@@ -24,6 +24,7 @@ class CheckContext : public ReadContext {
   void ResolveInTree(std::string_view objectPath, const TypeInfo* component, bool anyComponent,
                      std::function<void(Trackable&)> assign) override;
   ContentLibrary* Library() override { return &library_; }
+  void RequireFile(const std::string& fileName) override;
 
  protected:
   void ErrorAt(const std::vector<std::string>& path, std::string reason);

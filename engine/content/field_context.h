@@ -47,6 +47,9 @@ class ReadContext {
                              std::function<void(Trackable&)> assign) = 0;
   // The library that templates are instantiated by.
   virtual ContentLibrary* Library() = 0;
+  // Records a problem when the pack has no regular file `fileName` (relative to the content
+  // directory). Only checks look: a build follows a clean check.
+  virtual void RequireFile(const std::string& fileName) = 0;
 
   void Push(std::string segment) { path_.push_back(std::move(segment)); }
   void Pop() { path_.pop_back(); }

@@ -43,6 +43,9 @@ struct FieldInfo {
   // The range itself, for the type report; meaningful when `check` is set.
   double min = 0.0;
   double max = 0.0;
+  // Set for text fields that name a content file: the value plus this extension, such as
+  // ".glb" for "models/racer" (see TypeBuilder::NamesFile).
+  std::string fileExtension;
 };
 
 }  // namespace engine

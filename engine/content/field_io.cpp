@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/content_path.h"
 #include "engine/content/field_context.h"
 #include "engine/content/type_registry.h"
 #include "engine/content/quote.h"
@@ -24,6 +25,19 @@ std::vector<std::pair<const TypeInfo*, P>> Chain(const TypeInfo& type, P object)
     if (t->base) at = t->toBase(at);
   }
   return {chain.rbegin(), chain.rend()};
+}
+
+void RequireNamedFile(const std::string& value, const FieldInfo& field, ReadContext& ctx) {
+  if (value.empty()) return;
+  if (std::string problem = ContentPathProblem(value); !problem.empty()) {
+    ctx.Error(std::move(problem));
+    return;
+  }
+  if (value.ends_with(field.fileExtension)) {
+    ctx.Error(Quote(value) + " ends in " + Quote(field.fileExtension) + "; the path goes without it");
+    return;
+  }
+  ctx.RequireFile(value + field.fileExtension);
 }
 
 }  // namespace
@@ -68,6 +82,7 @@ void ReadFields(const TypeInfo& type, void* object, const Json& fields, ReadCont
     // A value that could not be read keeps its default, which is in range.
     if (field->check)
       if (std::string why = field->check(target); !why.empty()) ctx.Error(std::move(why));
+    if (!field->fileExtension.empty()) RequireNamedFile(*static_cast<const std::string*>(target), *field, ctx);
   }
 }
 

@@ -55,7 +55,7 @@ class TypeBuilder {
     if (info_.FindField(name, probe)) throw std::logic_error(info_.name + ": field registered twice: " + name);
     info_.fields.push_back({std::move(name), std::move(help), &ValueOpsOf<M>(),
                             [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); },
-                            nullptr});
+                            nullptr, 0.0, 0.0, {}});
     return *this;
   }
 
@@ -72,6 +72,16 @@ class TypeBuilder {
       if (v >= min && v <= max) return {};
       return field_io::OutsideRange(static_cast<double>(v), static_cast<double>(min), static_cast<double>(max));
     };
+    return *this;
+  }
+
+  // The field added last is a text naming a content file without its extension, such as a
+  // mesh's "models/racer" for models/racer.glb: a value that is set must be a content path whose
+  // file is in the pack.
+  TypeBuilder& NamesFile(std::string extension) {
+    if (info_.fields.empty() || info_.fields.back().ops != &ValueOpsOf<std::string>())
+      throw std::logic_error(info_.name + ": NamesFile follows a text field");
+    info_.fields.back().fileExtension = std::move(extension);
     return *this;
   }
 

@@ -7,7 +7,9 @@ namespace engine {
 void MeshRenderer::Register(TypeRegistry& types) {
   types.Add<MeshRenderer>("MeshRenderer", "Engine.Render")
       .Base<Renderer>()
-      .Field("mesh", &MeshRenderer::mesh_, "content path of the mesh; empty draws nothing");
+      .Field("mesh", &MeshRenderer::mesh_, "content path of the model without extension (\"models/racer\" is "
+             "models/racer.glb); empty draws nothing")
+      .NamesFile(".glb");
 }
 
 }  // namespace engine

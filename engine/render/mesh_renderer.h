@@ -13,7 +13,8 @@ class MeshRenderer : public Renderer {
  public:
   static void Register(TypeRegistry& types);
 
-  // Content path of the mesh, such as "meshes/racer"; empty draws nothing.
+  // Content path of the model without its extension, such as "models/racer" for the file
+  // models/racer.glb; empty draws nothing.
   const std::string& Mesh() const { return mesh_; }
   void SetMesh(std::string mesh) { mesh_ = std::move(mesh); }
 

@@ -23,6 +23,7 @@ bool Listed(World& world, const Renderer& renderer) {
 
 TEST(RenderList, HoldsTheEnabledRenderersAndCamerasOfActiveObjects) {
   TempContent content;
+  content.Write("models/tree.glb", "");
   content.Write("templates/scene.json", R"({"root": {"name": "Root", "children": [
       {"name": "Eye", "components": [{"type": "Camera", "fields": {"fieldOfView": 40}}]},
       {"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": "models/tree"}}]},

@@ -13,6 +13,7 @@ namespace {
 
 TEST(RenderModels, DesignerFieldsLoadFromContent) {
   TempContent content;
+  content.Write("meshes/racer.glb", "");
   content.Write("templates/label.json", R"({"root": {"name": "Label", "components": [
       {"type": "MeshRenderer", "enabled": false, "fields": {"mesh": "meshes/racer", "color": "#FF000080"}},
       {"type": "SpriteRenderer", "fields": {"sprite": {"atlas": "flags/flag_atlas.png", "x": 1, "y": 32, "width": 40, "height": 30},
@@ -84,6 +85,42 @@ TEST(RenderModels, BadValuesAreReportedWithTheirPlace) {
   ASSERT_EQ(content.library->Problems().size(), 2u);
   EXPECT_EQ(content.library->Problems()[0].path, "/root/components/0/fields/alignment");
   EXPECT_EQ(content.library->Problems()[1].path, "/root/components/1/fields/sprite/x");
+}
+
+// A mesh names a model file of the pack without its extension; a check of the content finds the
+// ones that are not there, with the field's place.
+TEST(RenderModels, AMeshNamesAModelFileThatMustBeInThePack) {
+  struct Case {
+    const char* mesh;
+    const char* problem;  // empty: loads
+  };
+  const Case cases[] = {
+      {"models/racer", ""},
+      {"", ""},
+      {"models/none", "the file \"models/none.glb\" is not in the content pack"},
+      {"models/folder", "\"models/folder.glb\": "},
+      {"../racer", "leaves the content directory"},
+      {"models/racer.glb", "\"models/racer.glb\" ends in \".glb\"; the path goes without it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    TempContent content;
+    content.Write("models/racer.glb", "glTF");
+    content.Write("models/folder.glb/inside", "");
+    content.Write("templates/t.json", std::string(R"({"root": {"name": "T", "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": ")") + c.mesh + R"("}}]}})");
+    const Template* loaded = content.library->FindTemplate("templates/t");
+    if (std::string(c.problem).empty()) {
+      EXPECT_NE(loaded, nullptr) << content.library->Problems()[0].Line();
+      continue;
+    }
+    EXPECT_EQ(loaded, nullptr);
+    ASSERT_EQ(content.library->Problems().size(), 1u);
+    const ContentError& problem = content.library->Problems()[0];
+    EXPECT_EQ(problem.path, "/root/components/0/fields/mesh");
+    EXPECT_NE(problem.Line().find(c.problem), std::string::npos) << problem.Line();
+    EXPECT_EQ(problem.Line().rfind("templates/t.json: /root/components/0/fields/mesh: ", 0), 0u) << problem.Line();
+  }
 }
 
 }  // namespace
