@@ -87,9 +87,14 @@ void FrameDrawer::DrawScene(engine::World& world, int width, int height) {
 
   // Screen pixels per world unit at a view depth of one.
   const float pixelsPerUnit = static_cast<float>(height) * 0.5f * projection[1][1];
+  sprites_.clear();
   for (engine::Renderer* renderer : list.Renderers()) {
     const auto* mesh = dynamic_cast<const engine::MeshRenderer*>(renderer);
-    if (!mesh || mesh->Mesh().empty()) continue;
+    if (!mesh) {
+      if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(renderer)) sprites_.push_back(sprite);
+      continue;
+    }
+    if (mesh->Mesh().empty()) continue;
     const CachedMesh& cached = Mesh(world, mesh->Mesh());
     if (!cached.usable) continue;
     const engine::MaterialPropertyBlock& block = mesh->PropertyBlock();
@@ -110,9 +115,8 @@ void FrameDrawer::DrawScene(engine::World& world, int width, int height) {
   }
 
   // Pictures facing the camera, over the meshes.
-  for (engine::Renderer* renderer : list.Renderers()) {
-    const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(renderer);
-    if (!sprite || sprite->Sprite().IsEmpty()) continue;
+  for (const engine::SpriteRenderer* sprite : sprites_) {
+    if (sprite->Sprite().IsEmpty()) continue;
     const engine::Texture* image = SpriteImage(world, sprite->Sprite().atlas);
     const GlTexture* texture = Texture(image);
     if (!texture || image->Width() <= 0 || image->Height() <= 0) continue;

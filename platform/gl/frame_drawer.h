@@ -15,6 +15,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/ui/text_layout.h"
@@ -24,6 +25,7 @@
 namespace engine {
 class FileSystem;
 class Font;
+class SpriteRenderer;
 class Texture;
 class World;
 }  // namespace engine
@@ -91,6 +93,7 @@ class FrameDrawer {
   engine::Handle<engine::Font> adFont_;
   bool adFontLooked_ = false;
   engine::TextLayout adText_;
+  std::vector<const engine::SpriteRenderer*> sprites_;  // this frame's, drawn after the meshes
   glm::mat4 viewProjection_{1.0f};
 };
 

@@ -32,6 +32,14 @@ GLuint Compile(GLenum kind, const std::string& source) {
 
 }  // namespace
 
+// Uniform locations are looked up once: a lookup by name per draw costs more than the draw.
+struct GlRenderer::MeshUniforms {
+  GLint viewProjection, cameraPosition, lightDirection, fogColor, fogRange, model, inflate, solid, tint;
+};
+struct GlRenderer::FlatUniforms {
+  GLint projection, texture, textureMode;
+};
+
 struct GlRenderer::Program {
   GLuint id = 0;
   GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
@@ -60,7 +68,13 @@ struct GlRenderer::Program {
 
 GlRenderer::GlRenderer(GlTarget target)
     : mesh_(std::make_unique<Program>(target, kMeshVertexShader, kMeshFragmentShader)),
-      flat_(std::make_unique<Program>(target, kFlatVertexShader, kFlatFragmentShader)) {
+      flat_(std::make_unique<Program>(target, kFlatVertexShader, kFlatFragmentShader)),
+      meshUniforms_(std::make_unique<MeshUniforms>(MeshUniforms{
+          mesh_->Uniform("uViewProjection"), mesh_->Uniform("uCameraPosition"), mesh_->Uniform("uLightDirection"),
+          mesh_->Uniform("uFogColor"), mesh_->Uniform("uFogRange"), mesh_->Uniform("uModel"),
+          mesh_->Uniform("uInflate"), mesh_->Uniform("uSolid"), mesh_->Uniform("uTint")})),
+      flatUniforms_(std::make_unique<FlatUniforms>(
+          FlatUniforms{flat_->Uniform("uProjection"), flat_->Uniform("uTexture"), flat_->Uniform("uTextureMode")})) {
   glGenVertexArrays(1, &flatArray_);
   glGenBuffers(1, &flatBuffer_);
   glBindVertexArray(flatArray_);
@@ -162,31 +176,31 @@ void GlRenderer::BeginFrame(int width, int height, glm::vec4 clear, const glm::m
   // A right-handed camera's transform to GL's left-handed clip space reflects once; one more
   // reflection turns counter-clockwise front faces clockwise on screen.
   glFrontFace(glm::determinant(glm::mat3(viewProjection)) > 0.0f ? GL_CW : GL_CCW);
-  glUniformMatrix4fv(mesh_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(meshUniforms_->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   const glm::vec3 camera = glm::vec3(glm::inverse(view)[3]);
-  glUniform3fv(mesh_->Uniform("uCameraPosition"), 1, glm::value_ptr(camera));
+  glUniform3fv(meshUniforms_->cameraPosition, 1, glm::value_ptr(camera));
   const glm::vec3 light = glm::normalize(lighting.lightDirection);
-  glUniform3fv(mesh_->Uniform("uLightDirection"), 1, glm::value_ptr(light));
-  glUniform3fv(mesh_->Uniform("uFogColor"), 1, glm::value_ptr(lighting.fogColor));
-  glUniform2f(mesh_->Uniform("uFogRange"), lighting.fogStart, lighting.fogEnd);
+  glUniform3fv(meshUniforms_->lightDirection, 1, glm::value_ptr(light));
+  glUniform3fv(meshUniforms_->fogColor, 1, glm::value_ptr(lighting.fogColor));
+  glUniform2f(meshUniforms_->fogRange, lighting.fogStart, lighting.fogEnd);
 }
 
 void GlRenderer::DrawMesh(const GlMesh& mesh, const glm::mat4& model, glm::vec4 tint, float outline,
                           glm::vec4 outlineColor) {
   glUseProgram(mesh_->id);
-  glUniformMatrix4fv(mesh_->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix4fv(meshUniforms_->model, 1, GL_FALSE, glm::value_ptr(model));
   glBindVertexArray(mesh.vertexArray);
   if (outline > 0.0f) {
     glCullFace(GL_FRONT);
-    glUniform1f(mesh_->Uniform("uInflate"), outline);
-    glUniform1f(mesh_->Uniform("uSolid"), 1.0f);
-    glUniform4fv(mesh_->Uniform("uTint"), 1, glm::value_ptr(outlineColor));
+    glUniform1f(meshUniforms_->inflate, outline);
+    glUniform1f(meshUniforms_->solid, 1.0f);
+    glUniform4fv(meshUniforms_->tint, 1, glm::value_ptr(outlineColor));
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }
   glCullFace(GL_BACK);
-  glUniform1f(mesh_->Uniform("uInflate"), 0.0f);
-  glUniform1f(mesh_->Uniform("uSolid"), 0.0f);
-  glUniform4fv(mesh_->Uniform("uTint"), 1, glm::value_ptr(tint));
+  glUniform1f(meshUniforms_->inflate, 0.0f);
+  glUniform1f(meshUniforms_->solid, 0.0f);
+  glUniform4fv(meshUniforms_->tint, 1, glm::value_ptr(tint));
   glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
 }
@@ -219,11 +233,11 @@ void GlRenderer::FlushQuads() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(flat_->id);
   const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f);
-  glUniformMatrix4fv(flat_->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+  glUniformMatrix4fv(flatUniforms_->projection, 1, GL_FALSE, glm::value_ptr(projection));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, quadTexture_ ? quadTexture_->id : whiteTexture_);
-  glUniform1i(flat_->Uniform("uTexture"), 0);
-  glUniform1f(flat_->Uniform("uTextureMode"), !quadTexture_ ? 0.0f : quadTexture_->coverageOnly ? 2.0f : 1.0f);
+  glUniform1i(flatUniforms_->texture, 0);
+  glUniform1f(flatUniforms_->textureMode, !quadTexture_ ? 0.0f : quadTexture_->coverageOnly ? 2.0f : 1.0f);
   glBindVertexArray(flatArray_);
   glBindBuffer(GL_ARRAY_BUFFER, flatBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(FlatVertex)), quads_.data(),

@@ -86,12 +86,16 @@ class GlRenderer {
 
  private:
   struct Program;
+  struct MeshUniforms;
+  struct FlatUniforms;
   void FlushQuads();
   // Starts or continues the batch of `texture`.
   void Batch(const GlTexture* texture);
 
   std::unique_ptr<Program> mesh_;
   std::unique_ptr<Program> flat_;
+  std::unique_ptr<MeshUniforms> meshUniforms_;
+  std::unique_ptr<FlatUniforms> flatUniforms_;
   unsigned flatArray_ = 0;
   unsigned flatBuffer_ = 0;
   unsigned whiteTexture_ = 0;
