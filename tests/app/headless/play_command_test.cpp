@@ -115,7 +115,8 @@ TEST_F(PlayCommand, EveryShippedLanguageHasATextForEveryTerm) {
 }
 
 TEST_F(PlayCommand, TheOpponentsHopOnTheirClocksOnceTheRoundIsOn) {
-  ASSERT_EQ(Play(ShippedContent(), 30.0), 0) << output;
+  // Ten seconds end within the first round, while all four opponents still race.
+  ASSERT_EQ(Play(ShippedContent(), 10.0), 0) << output;
   const size_t roundOn = output.find("round on");
   ASSERT_NE(roundOn, std::string::npos) << output;
   // The last report of the lines: every opponent has left the start line by then.
