@@ -52,6 +52,8 @@ FrameDrawer::~FrameDrawer() {
 }
 
 void FrameDrawer::Draw(engine::World& world, int width, int height) {
+  // A minimised window has no pixels to draw.
+  if (width <= 0 || height <= 0) return;
   DrawScene(world, width, height);
   DrawUI(world);
   if (ads_) DrawAds(world, width, height);

@@ -47,7 +47,8 @@ class FrameDrawer {
   // The ads to draw over the game (nullptr: none); it must outlive this drawer or be detached.
   void SetAdMediation(const sdk::SimulatedAdMediation* ads) { ads_ = ads; }
 
-  // Draws `world` into the current framebuffer of `width` x `height` pixels.
+  // Draws `world` into the current framebuffer of `width` x `height` pixels; nothing when either
+  // is zero (a minimised window).
   void Draw(engine::World& world, int width, int height);
 
  private:
