@@ -7,6 +7,7 @@
 #include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
 #include "engine/content/content_library.h"
@@ -39,6 +40,18 @@ constexpr const char* kAdFont = "fonts/DejaVuSans-Bold.ttf";
 
 glm::vec4 Rgba(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
+// Whether a sphere reaches into the view of `viewProjection` (its six clip planes, taken from
+// the matrix's rows).
+bool InView(const glm::mat4& viewProjection, const glm::vec3& centre, float radius) {
+  const glm::mat4 m = glm::transpose(viewProjection);
+  const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (const glm::vec4& plane : planes) {
+    const float length = glm::length(glm::vec3(plane));
+    if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * length) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(GlRenderer& renderer, const engine::FileSystem& files, std::string contentDirectory)
@@ -53,6 +66,7 @@ FrameDrawer::~FrameDrawer() {
 
 void FrameDrawer::Draw(engine::World& world, int width, int height) {
   // A minimised window has no pixels to draw.
+  meshesDrawn_ = 0;
   if (width <= 0 || height <= 0) return;
   DrawScene(world, width, height);
   DrawUI(world);
@@ -103,17 +117,22 @@ void FrameDrawer::DrawScene(engine::World& world, int width, int height) {
     const glm::vec4 tint = Rgba(block.HasColor("_Color") ? block.GetColor("_Color") : mesh->Color());
     const engine::Transform& transform = mesh->GetTransform();
     const glm::mat4& model = transform.LocalToWorld();
+    const glm::vec3 scale = transform.LossyScale();
+    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z), 1e-6f});
+    // Most of the track lies behind the camera or beyond the far plane: leave it to the driver
+    // and it still shades every vertex of it.
+    if (!InView(viewProjection_, glm::vec3(model * glm::vec4(cached.centre, 1.0f)), cached.radius * largest * 1.05f))
+      continue;
     float outline = 0.0f;
     if (block.HasFloat("_Outline") && block.GetFloat("_Outline") > 0.0f) {
       // "_Outline" is the outline's width as a share of the screen's height; the renderer pushes
       // the hull out in model units, so convert at the object's distance and scale.
       const float pixels = std::max(kMinOutlinePixels, block.GetFloat("_Outline") * static_cast<float>(height));
       const float depth = std::max((view * model[3]).z, camera->NearClip());
-      const glm::vec3 scale = transform.LossyScale();
-      const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z), 1e-6f});
       outline = pixels * depth / pixelsPerUnit / largest;
     }
     renderer_.DrawMesh(cached.mesh, model, tint, outline);
+    ++meshesDrawn_;
   }
 
   // Pictures facing the camera, over the meshes.
@@ -229,7 +248,11 @@ const FrameDrawer::CachedMesh& FrameDrawer::Mesh(engine::World& world, const std
   }
   try {
     const auto* bytes = reinterpret_cast<const std::byte*>(contents.bytes.data());
-    cached.mesh = renderer_.Upload(LoadGlbMesh(file, std::span<const std::byte>(bytes, contents.bytes.size())));
+    const MeshData data = LoadGlbMesh(file, std::span<const std::byte>(bytes, contents.bytes.size()));
+    cached.centre = (data.boundsMin + data.boundsMax) * 0.5f;
+    for (const MeshVertex& vertex : data.vertices)
+      cached.radius = std::max(cached.radius, glm::length(vertex.position - cached.centre));
+    cached.mesh = renderer_.Upload(data);
     cached.usable = true;
   } catch (const MeshLoadError& error) {
     world.Log().Error("mesh \"" + path + "\" is not drawn: " + error.what());

@@ -47,6 +47,9 @@ class FrameDrawer {
   // The ads to draw over the game (nullptr: none); it must outlive this drawer or be detached.
   void SetAdMediation(const sdk::SimulatedAdMediation* ads) { ads_ = ads; }
 
+  // Meshes the last frame drew: those whose bounds reach into the camera's view.
+  int MeshesDrawn() const { return meshesDrawn_; }
+
   // Draws `world` into the current framebuffer of `width` x `height` pixels; nothing when either
   // is zero (a minimised window).
   void Draw(engine::World& world, int width, int height);
@@ -54,6 +57,8 @@ class FrameDrawer {
  private:
   struct CachedMesh {
     GlMesh mesh;
+    glm::vec3 centre{0.0f};  // of the model's bounds, in model space
+    float radius = 0.0f;     // reaches every vertex from the centre
     bool usable = false;
   };
   struct CachedTexture {
@@ -96,6 +101,7 @@ class FrameDrawer {
   engine::TextLayout adText_;
   std::vector<const engine::SpriteRenderer*> sprites_;  // this frame's, drawn after the meshes
   glm::mat4 viewProjection_{1.0f};
+  int meshesDrawn_ = 0;
 };
 
 }  // namespace platform

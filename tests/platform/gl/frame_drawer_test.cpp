@@ -264,6 +264,37 @@ TEST_F(FrameDrawerTest, AMeshThatCannotBeReadIsReportedOnceAndTheRestIsDrawn) {
   }
 }
 
+// Only meshes whose bounds reach into the view go to the driver, which would shade every
+// vertex of the rest.
+TEST_F(FrameDrawerTest, MeshesOutOfTheCameraViewAreLeftOut) {
+  struct Case {
+    const char* where;
+    engine::Vec3 position;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"ahead", {0.0f, 0.0f, 6.0f}, true},
+      {"half out at the left edge", {-2.8f, 0.0f, 6.0f}, true},
+      {"just past the left edge", {-4.0f, 0.0f, 6.0f}, false},
+      {"behind the camera", {0.0f, 0.0f, -8.0f}, false},
+      {"beyond the far plane", {0.0f, 0.0f, 400.0f}, false},
+      {"far to the right", {60.0f, 0.0f, 6.0f}, false},
+      {"high above", {0.0f, 40.0f, 6.0f}, false},
+  };
+  AddCamera();
+  AddMeshes();
+  Frame("view");
+  ASSERT_EQ(drawer_->MeshesDrawn(), 2);
+  for (const Case& c : cases) {
+    engine::SceneObject& racer = ui_.Build(R"({"root": {"name": "Extra", "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "models/racer_coral"}}]}})");
+    racer.GetTransform().SetPosition(c.position);
+    Frame("view");
+    EXPECT_EQ(drawer_->MeshesDrawn(), c.drawn ? 3 : 2) << c.where;
+    ui_.world.DestroyImmediate(racer);
+  }
+}
+
 TEST_F(FrameDrawerTest, ASteadyFrameAllocatesNothing) {
   AddCamera();
   AddMeshes();
