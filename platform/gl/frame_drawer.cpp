@@ -121,8 +121,11 @@ void FrameDrawer::DrawScene(engine::World& world, int width, int height) {
     const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z), 1e-6f});
     // Most of the track lies behind the camera or beyond the far plane: leave it to the driver
     // and it still shades every vertex of it.
-    if (!InView(viewProjection_, glm::vec3(model * glm::vec4(cached.centre, 1.0f)), cached.radius * largest * 1.05f))
-      continue;
+    const glm::vec3 centre(model * glm::vec4(cached.centre, 1.0f));
+    const float radius = cached.radius * largest * 1.05f;
+    if (!InView(viewProjection_, centre, radius)) continue;
+    // Wholly past the end of the fog it would be drawn in the sky's own colour.
+    if (glm::distance(centre, position) - radius > lighting.fogEnd) continue;
     float outline = 0.0f;
     if (block.HasFloat("_Outline") && block.GetFloat("_Outline") > 0.0f) {
       // "_Outline" is the outline's width as a share of the screen's height; the renderer pushes

@@ -278,6 +278,8 @@ TEST_F(FrameDrawerTest, MeshesOutOfTheCameraViewAreLeftOut) {
       {"just past the left edge", {-4.0f, 0.0f, 6.0f}, false},
       {"behind the camera", {0.0f, 0.0f, -8.0f}, false},
       {"beyond the far plane", {0.0f, 0.0f, 400.0f}, false},
+      {"lost in the fog, short of the far plane", {0.0f, 0.0f, 90.0f}, false},
+      {"at the edge of the fog", {0.0f, 0.0f, 64.0f}, true},
       {"far to the right", {60.0f, 0.0f, 6.0f}, false},
       {"high above", {0.0f, 40.0f, 6.0f}, false},
   };
