@@ -1,5 +1,6 @@
 #include "app/autoplay/player_policy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,14 +53,19 @@ class Watcher {
     }
     if (ahead == Ahead::Free) return true;
     if (ahead == Ahead::Dangerous) return false;
-    const bool fresh = turnedSafeAt_ >= 0.0 && now - turnedSafeAt_ <= kFreshWindow;
+    // Standing on a hazard, waiting for a better moment is the greater risk.
+    if (race.Exposed()) return true;
+    const double window = std::max(kFreshWindow, race.SafePeriod() - kHopExposure);
+    const bool fresh = turnedSafeAt_ >= 0.0 && now - turnedSafeAt_ <= window;
     const bool steady = !sawChange_ && now - watchedSince_ >= kSteadyTime;
     return fresh || steady;
   }
 
  private:
-  // How soon after turning safe an obstacle may still be hopped onto.
+  // How soon after turning safe an obstacle of unknown period may still be hopped onto.
   static constexpr double kFreshWindow = 0.4;
+  // From a hop's start until the racer has left the line it hopped onto, with a margin.
+  static constexpr double kHopExposure = 0.6;
   // How long an obstacle must stay safe, unchanged, to count as one that does not blink.
   static constexpr double kSteadyTime = 3.0;
 

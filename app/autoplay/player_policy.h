@@ -1,7 +1,8 @@
 // How a headless human player decides to tap during a race. `perfect` hops whenever the last hop
 // lets it hop again and the line ahead is safe for the whole hop: free, or an obstacle it has
-// just seen turn safe, or one that has stayed safe all the while it watched (a steady one), so a
-// blinking hazard never springs up under it mid-hop; `random` taps at random moments; `idle`
+// seen turn safe long enough before its safe period ends, or one that has stayed safe all the
+// while it watched (a steady one), so a blinking hazard never springs up under it mid-hop; on a
+// hazard itself it leaves as soon as the line ahead is not dangerous; `random` taps at random moments; `idle`
 // never taps; `skill:P` plays each line perfectly with chance P and otherwise hops at once
 // without looking. Each policy draws from its own generator, seeded by the caller,
 // so a run with the same seed plays the same.
@@ -40,6 +41,12 @@ class RaceView {
   virtual int Line() const = 0;
   // What lies on the line ahead; looked at only when asked.
   virtual Ahead LineAhead() const = 0;
+  // Whether the line the racer stands on may hit it if it stays: a blinking obstacle's row, or
+  // a stay zone whose timer runs on it.
+  virtual bool Exposed() const = 0;
+  // How long the obstacle ahead stays safe each time it turns safe, as its designer set it; 0
+  // when it does not blink on a timer (or nothing is ahead).
+  virtual double SafePeriod() const = 0;
 };
 
 class PlayerPolicy {

@@ -14,6 +14,8 @@
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/player_identity.h"
 #include "game/track/obstacles/obstacle_identity.h"
+#include "game/track/obstacles/obstacle_safe_switcher.h"
+#include "game/track/obstacles/stay_affectable.h"
 #include "engine/time/time.h"
 
 namespace autoplay {
@@ -35,15 +37,33 @@ class Race final : public RaceView {
   Race(BaseObject& racer, GameLogic::AI::ForwardRaycasterAI& lookAhead)
       : racer_(racer), jumpable_(racer.Component<Jumpable>()), lookAhead_(lookAhead) {}
   double Time() const override { return racer_.World().Time().GameTime(); }
-  // Landed, so the look-ahead probes from the line the racer stands on.
-  bool MayHop() const override { return jumpable_ && jumpable_->CanJump().Value() && !jumpable_->InTheAir(); }
+  bool MayHop() const override { return jumpable_ && jumpable_->CanJump().Value(); }
   int Line() const override { return jumpable_ ? jumpable_->Jumps() : 0; }
+  // Probed from the line the racer stands on, or is landing on: a hop may start before the
+  // last one lands.
   Ahead LineAhead() const override {
-    const GameLogic::Components::ObstacleIdentity* obstacle = lookAhead_.ObstacleAhead(racer_);
+    const GameLogic::Components::ObstacleIdentity* obstacle = ObstacleFrom(0.0f);
     return !obstacle ? Ahead::Free : obstacle->IsSafe() ? Ahead::Safe : Ahead::Dangerous;
+  }
+  bool Exposed() const override {
+    auto* stay = racer_.Component<GameLogic::Components::StayAffectable>();
+    return (stay && stay->IsAffected()) || ObstacleFrom(1.0f) != nullptr;
+  }
+  double SafePeriod() const override {
+    const GameLogic::Components::ObstacleIdentity* obstacle = ObstacleFrom(0.0f);
+    BaseObject* base = obstacle ? obstacle->Container().Lock() : nullptr;
+    auto* switcher = base ? base->Component<GameLogic::Components::ObstacleSafeSwitcher>() : nullptr;
+    return switcher ? switcher->SafeTime.Value() : 0.0;
   }
 
  private:
+  // The obstacle met first by the probe from `linesBack` lines before the racer's line.
+  const GameLogic::Components::ObstacleIdentity* ObstacleFrom(float linesBack) const {
+    if (!jumpable_) return nullptr;
+    const engine::Vec3 from = jumpable_->LinePosition() - engine::Vec3(0.0f, 0.0f, linesBack * lookAhead_.JumpDistance());
+    return lookAhead_.ObstacleAhead(racer_.World(), from);
+  }
+
   BaseObject& racer_;
   Jumpable* jumpable_;
   GameLogic::AI::ForwardRaycasterAI& lookAhead_;

@@ -61,8 +61,9 @@ int RunScenario(const engine::TypeRegistry& types, const RunOptions& options) {
     std::fprintf(stderr, "run: %s\n", e.what());
     return 1;
   }
-  HeadlessGame game(types, options.contentDir, scratch ? scratch->Dir() : std::filesystem::path(*options.home), options.seed);
-  scenario::ScenarioRunner runner(std::move(script), game, options.seed,
+  const uint64_t seed = options.seed.value_or(script.seed.value_or(1));
+  HeadlessGame game(types, options.contentDir, scratch ? scratch->Dir() : std::filesystem::path(*options.home), seed);
+  scenario::ScenarioRunner runner(std::move(script), game, seed,
                                   [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   while (true) {
     runner.Step();

@@ -13,7 +13,7 @@ class TypeRegistry;
 struct RunOptions {
   std::string script;
   std::string contentDir = "content";
-  uint64_t seed = 1;
+  std::optional<uint64_t> seed;  // else the script's, else 1
   std::optional<std::string> home;  // kept; otherwise a scratch directory, removed at the end
 };
 

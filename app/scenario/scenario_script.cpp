@@ -283,11 +283,15 @@ ScenarioScript ParseScenario(std::string_view text, const std::string& file) {
   ScenarioScript script;
   script.file = file;
   for (const auto& [key, value] : json.items())
-    if (key != "steps" && key != "locale") throw ScenarioError(file + " (/" + key + "): a script has no field " + engine::Quote(key));
+    if (key != "steps" && key != "locale" && key != "seed") throw ScenarioError(file + " (/" + key + "): a script has no field " + engine::Quote(key));
   if (const auto locale = json.find("locale"); locale != json.end()) {
     if (!locale->is_string() || locale->get_ref<const std::string&>().empty())
       throw ScenarioError(file + " (/locale): must be a locale name such as \"de_DE.UTF-8\"");
     script.locale = locale->get<std::string>();
+  }
+  if (const auto seed = json.find("seed"); seed != json.end()) {
+    if (!seed->is_number_unsigned()) throw ScenarioError(file + " (/seed): must be a whole number");
+    script.seed = seed->get<uint64_t>();
   }
   const auto steps = json.find("steps");
   if (steps == json.end() || !steps->is_array() || steps->empty())

@@ -3,6 +3,7 @@
 // script it would trip over half-way; a fault names the file, the step and its JSON path.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,8 @@ struct ScenarioScript {
   // The locale the game runs under (its language and the player's country); fixed, so a run
   // reads the same on every machine.
   std::string locale = "en_US.UTF-8";
+  // The seed the script was written for; a seed given to the runner replaces it.
+  std::optional<uint64_t> seed;
   std::vector<ScenarioStep> steps;
 };
 

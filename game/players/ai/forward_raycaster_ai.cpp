@@ -26,12 +26,12 @@ void ForwardRaycasterAI::Register(engine::TypeRegistry& types) {
 }
 
 bool ForwardRaycasterAI::CanJump(BaseObject& invoker) {
-  const Components::ObstacleIdentity* obstacle = ObstacleAhead(invoker);
+  const Components::ObstacleIdentity* obstacle = ObstacleAhead(invoker.World(), invoker.GetTransform().Position());
   return !obstacle || obstacle->IsSafe() || invoker.World().Random().Value() <= _deadRate.Value();
 }
 
-const Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleAhead(BaseObject& invoker) const {
-  const auto hit = invoker.World().Physics().SphereCast(invoker.GetTransform().Position(), _sphereCastRadius,
+const Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleAhead(engine::World& world, const engine::Vec3& origin) const {
+  const auto hit = world.Physics().SphereCast(origin, _sphereCastRadius,
                                                         engine::Vec3(0.0f, 0.0f, 1.0f), _jumpDistance.Value() * 1.1f,
                                                         _raycastLayer);
   return hit ? ObstacleOf(*hit->collider) : nullptr;

@@ -24,9 +24,11 @@ class ForwardRaycasterAI : public AILogic {
   static void Register(engine::TypeRegistry& types);
 
   bool CanJump(GameCore::BaseObjects::BaseObject& invoker) override;
-  // The obstacle the probe from `invoker` meets first, or nullptr: its danger is what CanJump
-  // weighs against the dead rate, and what a headless player watches.
-  const Components::ObstacleIdentity* ObstacleAhead(GameCore::BaseObjects::BaseObject& invoker) const;
+  // The obstacle the probe from `origin` meets first, or nullptr: from the racer, its danger is
+  // what CanJump weighs against the dead rate; a headless player probes from the line it is
+  // landing on, and from a line before it for what it stands on.
+  const Components::ObstacleIdentity* ObstacleAhead(engine::World& world, const engine::Vec3& origin) const;
+  float JumpDistance() const { return _jumpDistance.Value(); }
 
  private:
   // The ObstacleIdentity that `hit` belongs to, or nullptr.

@@ -85,6 +85,10 @@ bool Jumpable::InTheAir() const {
   return false;
 }
 
+engine::Vec3 Jumpable::LinePosition() const {
+  return {_startPoint.x, _startPoint.y, _startPoint.z + _jumpDistance.Value() * jumps};
+}
+
 void Jumpable::ResetY() { World().Tweens().MoveY(Racer(), _startPoint.y, 0.2f); }
 
 void Jumpable::Afterjump() { _canJump.SetValue(true); }

@@ -48,6 +48,8 @@ class Jumpable : public GameCore::BaseObjects::BaseComponent, public GameCore::C
   int Jumps() const { return jumps; }
   // Whether an arc still carries the racer: it has not landed on its line yet.
   bool InTheAir() const;
+  // Where the racer stands once landed: its start point plus its jumps.
+  engine::Vec3 LinePosition() const;
   GameCore::Variables::BoolReference& CanJump() { return _canJump; }
   const GameCore::Variables::BoolReference& CanJump() const { return _canJump; }
   void SetCanJump(const GameCore::Variables::BoolReference& canJump) { _canJump = canJump; }

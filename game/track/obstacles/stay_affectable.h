@@ -23,6 +23,8 @@ class StayAffectable : public GameCore::BaseObjects::BaseComponent {
 
   void Affect(StayAffector& affector, float affectTime);
   void CancelAffect();
+  // Whether a stay zone's timer runs on the racer: it must move on before the time is up.
+  bool IsAffected() const { return _worker.IsRunning(); }
 
   // Joins the racer's start-jump list when it has a Jumpable.
   void Init() override;

@@ -13,7 +13,11 @@ struct Moment final : RaceView {
   bool mayHop = true;
   int line = 0;
   Ahead ahead = Ahead::Free;
+  double safePeriod = 0.0;
+  bool exposed = false;
   double Time() const override { return time; }
+  bool Exposed() const override { return exposed; }
+  double SafePeriod() const override { return safePeriod; }
   bool MayHop() const override { return mayHop; }
   int Line() const override { return line; }
   Ahead LineAhead() const override { return ahead; }
@@ -55,6 +59,8 @@ TEST(PlayerPolicy, ThePerfectPlayerHopsOntoLinesThatStaySafeForTheHop) {
     const char* name;
     std::vector<Ahead> seen;  // what lies ahead, frame by frame, while the racer stands on its line
     bool tapsLast;
+    double safePeriod = 0.0;  // the obstacle's designed safe time; 0: unknown
+    bool exposed = false;
   };
   const std::vector<Ahead> safeFor = std::vector<Ahead>(60, Ahead::Safe);       // one second
   const std::vector<Ahead> steady = std::vector<Ahead>(200, Ahead::Safe);       // over three seconds
@@ -63,6 +69,11 @@ TEST(PlayerPolicy, ThePerfectPlayerHopsOntoLinesThatStaySafeForTheHop) {
   justSafe.insert(justSafe.end(), 20, Ahead::Safe);  // a third of a second ago
   std::vector<Ahead> safeTooLong = justSafe;
   safeTooLong.insert(safeTooLong.end(), 10, Ahead::Safe);  // half a second ago
+  const auto withinPeriod = [&justSafe](int framesLater) {
+    std::vector<Ahead> seen = justSafe;
+    seen.insert(seen.end(), framesLater, Ahead::Safe);
+    return seen;
+  };
   std::vector<Ahead> blinkingThenLong = justSafe;
   blinkingThenLong.insert(blinkingThenLong.end(), 200, Ahead::Safe);
   const Case cases[] = {
@@ -73,11 +84,19 @@ TEST(PlayerPolicy, ThePerfectPlayerHopsOntoLinesThatStaySafeForTheHop) {
       {"an obstacle that has just turned safe", justSafe, true},
       {"one that turned safe too long ago", safeTooLong, false},
       {"a blinking one is never taken for steady", blinkingThenLong, false},
+      // Safe for 1.4 s each time: a hop takes it until 0.6 s before the period ends.
+      {"half a second into a known safe period", safeTooLong, true, 1.4},
+      {"too late in a known safe period", withinPeriod(50), false, 1.4},
+      {"a known period shorter than a hop still allows the first moments", justSafe, true, 0.3},
+      {"standing on a hazard it does not wait for a fresh moment", safeFor, true, 0.0, true},
+      {"but not into danger", {Ahead::Dangerous}, false, 0.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto perfect = MakePolicy(ParsePolicy("perfect"), 1);
     Moment moment;
+    moment.safePeriod = c.safePeriod;
+    moment.exposed = c.exposed;
     bool taps = false;
     for (Ahead ahead : c.seen) {
       moment.ahead = ahead;

@@ -127,6 +127,7 @@ TEST(RunArguments, AreCheckedBeforeAnythingRuns) {
   const auto options = ParseRunArguments(7, const_cast<char**>(full));
   ASSERT_TRUE(options);
   EXPECT_EQ(options->seed, 42u);
+  EXPECT_FALSE(ParseRunArguments(3, const_cast<char**>(full))->seed) << "the script's seed, unless one is given";
   EXPECT_EQ(options->home, "h");
 }
 

@@ -14,6 +14,7 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsFields) {
   const ScenarioScript script = ParseScenario(R"({
     // comments are allowed
     "locale": "de_DE.UTF-8",
+    "seed": 7,
     "steps": [
       {"do": "tap"},
       {"do": "tap", "at": [540, 1500.5]},
@@ -35,6 +36,7 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsFields) {
   })",
                                               "s.json");
   EXPECT_EQ(script.locale, "de_DE.UTF-8");
+  EXPECT_EQ(script.seed, 7u);
   ASSERT_EQ(script.steps.size(), 18u);
   const auto& steps = script.steps;
   EXPECT_EQ(steps[0].kind, StepKind::Tap);
@@ -75,6 +77,7 @@ TEST(ScenarioScript, AScriptItCannotReadIsRefusedNamingTheStepAndTheField) {
       {"no steps", "{}", "s.json (/steps): a script needs a list of steps"},
       {"empty steps", "{\"steps\": []}", "s.json (/steps): a script needs a list of steps"},
       {"unknown top field", "{\"stepz\": [], \"steps\": [{\"do\": \"kill\"}]}", "s.json (/stepz): a script has no field \"stepz\""},
+      {"negative seed", "{\"seed\": -3, \"steps\": [{\"do\": \"kill\"}]}", "s.json (/seed): must be a whole number"},
       {"bad locale", "{\"locale\": 5, \"steps\": [{\"do\": \"kill\"}]}", "s.json (/locale): must be a locale name"},
       {"step not an object", "{\"steps\": [{\"do\": \"kill\"}, 3]}", "s.json:step 2 (/steps/1): a step is an object"},
       {"no do", "{\"steps\": [{\"seconds\": 1}]}", "s.json:step 1 (/steps/0/do): missing (a text)"},

@@ -86,15 +86,19 @@ TEST_F(ProfileTest, OnlyAnAbsentFlagOrAStoredOneIsAFirstRun) {
   }
 }
 
-TEST_F(ProfileTest, AFirstRunBeforeTheSdkIsReadyLosesItsEventButNotTheFlag) {
+TEST_F(ProfileTest, AFirstRunBeforeTheSdkIsReadyIsReportedOnceItIs) {
   // The facade starts the SDK, which is still initialising when the profile starts.
   world.CreateObject("Analytics").AddComponent<VantorAdsAnalytics>();
   world.CreateObject("Profile").AddComponent<PlayerProfile>();
   world.Tick(kStep);
   EXPECT_TRUE(PlayerProfile::IsFirstRun(world));
-  EXPECT_EQ(store->GetInt("FirstRun", -1), 0);
-  world.Run(3, kStep);
+  EXPECT_EQ(store->GetInt("FirstRun", -1), 0) << "read and cleared at once";
   EXPECT_EQ(TutorialEvents(), 0);
+  world.Run(3, kStep);
+  ASSERT_EQ(TutorialEvents(), 1);
+  EXPECT_EQ(sink->events.front().name, names::ActivatedApp) << "after the SDK's own activation";
+  world.Run(3, kStep);
+  EXPECT_EQ(TutorialEvents(), 1) << "once";
 }
 
 TEST_F(ProfileTest, WithNoFacadeTheFirstRunIsStillReadAndCleared) {

@@ -68,7 +68,7 @@ TEST(ForwardRaycasterAI, JumpsUnlessADangerousObstacleOfItsLayersLiesWithinALine
     look.deadRate.SetValue(0.0f);
     if (c.obstacle) look.Put(c.obstacle, c.z);
     for (int i = 0; i < 50; ++i) ASSERT_EQ(look.logic.CanJump(look.racer), c.jumps) << "ask " << i;
-    const ObstacleIdentity* ahead = look.logic.ObstacleAhead(look.racer);
+    const ObstacleIdentity* ahead = look.logic.ObstacleAhead(look.racer.World(), look.racer.Object().GetTransform().Position());
     EXPECT_EQ(ahead != nullptr && !ahead->IsSafe(), !c.jumps);
     EXPECT_EQ(pack.Errors(), 0);
   }
@@ -82,7 +82,10 @@ TEST(ForwardRaycasterAI, ASafeObstacleIsAFreePath) {
   EXPECT_FALSE(look.logic.CanJump(look.racer));
   obstacle.SetState(true);
   EXPECT_TRUE(look.logic.CanJump(look.racer));
-  EXPECT_EQ(look.logic.ObstacleAhead(look.racer), &obstacle) << "a safe obstacle is still seen";
+  engine::World& world = look.racer.World();
+  EXPECT_EQ(look.logic.ObstacleAhead(world, {0.0f, 0.0f, 0.0f}), &obstacle) << "a safe obstacle is still seen";
+  EXPECT_EQ(look.logic.ObstacleAhead(world, {0.0f, 0.0f, -2.0f}), nullptr) << "out of reach";
+  EXPECT_EQ(look.logic.ObstacleAhead(world, {0.0f, 0.0f, 2.0f}), nullptr) << "one the probe starts in is not met";
   obstacle.SetState(false);
   EXPECT_FALSE(look.logic.CanJump(look.racer)) << "the state is read at every question";
 }

@@ -23,10 +23,14 @@ struct Staying : testing::Test {
 
 TEST_F(Staying, ARacerThatJumpsAwayInTimeIsSpared) {
   w.Place("templates/obstacles/stay", engine::Vec3(0.0f));
+  auto& stay = ZonesWorld::Part<GameLogic::Components::StayAffectable>(racer);
+  EXPECT_FALSE(stay.IsAffected());
   Enter(engine::Vec3(0.0f));
   w.Frames(32);  // 0.8 s
+  EXPECT_TRUE(stay.IsAffected()) << "the zone's timer runs";
   ZonesWorld::Part<Jumpable>(racer).SetStartPoint(engine::Vec3(0.0f));
   ZonesWorld::Part<Jumpable>(racer).Jump();
+  EXPECT_FALSE(stay.IsAffected()) << "a jump ends it";
   w.Frames(80);
   EXPECT_EQ(w.TakeJournal(), (Lines{"landed Racer"}));
   w.ExpectNoErrors();
