@@ -18,6 +18,9 @@
 #include "engine/prefs/json_file_preference_store.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/time/time.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text_element.h"
+#include "engine/ui/text_label.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/variables/bool_variable.h"
 #include "game/core/variables/float_variable.h"
@@ -96,9 +99,11 @@ void ScenarioRunner::Step() {
   if (game_) {
     recorder_.Frame();
     engine::World& world = game_->World();
+    // A click's release gets its frame before the next step, which may need what it did.
     if (releaseAt_) {
       world.Input().QueuePointerRelease(*releaseAt_);
       releaseAt_.reset();
+      return;
     }
     // A player who will not watch a rewarded video to its end closes it at once.
     if (ads_.reward == false)
@@ -236,10 +241,17 @@ ScenarioRunner::Outcome ScenarioRunner::RunWithGame(const ScenarioStep& step, st
       releaseAt_ = at;
       return Outcome::Done;
     }
-    case StepKind::Type:
-      if (!engine::UISystem::Of(world).FocusedField()) return Fail("no input field has the focus: click one first");
+    case StepKind::Type: {
+      const engine::InputField* field = engine::UISystem::Of(world).FocusedField();
+      if (!field) return Fail("no input field has the focus: click one first");
+      if (step.replace) {
+        // One backspace a character (the caret is at the end once the field is clicked).
+        for (const unsigned char byte : field->Text())
+          if ((byte & 0xC0) != 0x80) world.Input().QueueBackspace();
+      }
       world.Input().QueueText(step.text);
       return Outcome::Done;
+    }
     case StepKind::Wait:
       if (gameTime - stepStartedAt_ >= step.seconds - 1e-9) return Outcome::Done;
       if (world.Time().RealTime() - stepStartedReal_ > step.seconds + kStandstillGrace)
@@ -321,6 +333,25 @@ ScenarioRunner::Outcome ScenarioRunner::RunWithGame(const ScenarioStep& step, st
       const double want = std::get<double>(step.value);
       if (std::fabs(decibels - want) <= 0.01) return Outcome::Done;
       return Fail("the mixer's " + step.parameter + " is " + Number(decibels) + " dB, not " + Number(want));
+    }
+    case StepKind::ExpectText: {
+      engine::SceneObject* under = ui.Find(step.name);
+      if (!under) return Fail("no object at " + step.name);
+      std::vector<engine::TextElement*> texts;
+      under->GetComponentsInChildren(texts);
+      std::vector<engine::TextLabel*> labels;
+      under->GetComponentsInChildren(labels);
+      std::string shown;
+      for (const engine::TextElement* text : texts) {
+        if (text->Text() == step.text) return Outcome::Done;
+        shown += (shown.empty() ? "\"" : ", \"") + text->Text() + "\"";
+      }
+      for (const engine::TextLabel* label : labels) {
+        if (label->Text() == step.text) return Outcome::Done;
+        shown += (shown.empty() ? "\"" : ", \"") + label->Text() + "\"";
+      }
+      return Fail("no shown text under " + step.name + " reads \"" + step.text + "\"; shown: " +
+                  (shown.empty() ? std::string("none") : shown));
     }
     case StepKind::Start:
     case StepKind::ExpectPreference:

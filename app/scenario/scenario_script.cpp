@@ -22,7 +22,7 @@ constexpr double kMaxSeconds = 3600.0;
 constexpr double kDefaultTimeout = 30.0;
 constexpr double kDefaultPlayTimeout = 300.0;
 
-constexpr std::array<std::pair<StepKind, std::string_view>, 22> kStepNames{{
+constexpr std::array<std::pair<StepKind, std::string_view>, 23> kStepNames{{
     {StepKind::Tap, "tap"},
     {StepKind::Click, "click"},
     {StepKind::Type, "type"},
@@ -45,6 +45,7 @@ constexpr std::array<std::pair<StepKind, std::string_view>, 22> kStepNames{{
     {StepKind::ExpectPreference, "expectPreference"},
     {StepKind::ExpectTimeScale, "expectTimeScale"},
     {StepKind::ExpectMixer, "expectMixer"},
+    {StepKind::ExpectText, "expectText"},
 }};
 
 // Reads one step; every fault names the step's place and the field's JSON path.
@@ -172,8 +173,12 @@ ScenarioStep ReadStep(const Json& json, const std::string& file, size_t index) {
       step.name = read.Text("button");
       break;
     case StepKind::Type:
-      read.Allow({"text"});
+      read.Allow({"text", "replace"});
       step.text = read.Text("text");
+      if (const Json* replace = read.Find("replace")) {
+        if (!replace->is_boolean()) read.Fail("replace", "must be true or false");
+        step.replace = replace->get<bool>();
+      }
       break;
     case StepKind::Wait:
       read.Allow({"seconds"});
@@ -249,6 +254,11 @@ ScenarioStep ReadStep(const Json& json, const std::string& file, size_t index) {
     case StepKind::ExpectTimeScale:
       read.Allow({"value"});
       step.value = read.Number("value", 0.0, 100.0);
+      break;
+    case StepKind::ExpectText:
+      read.Allow({"under", "text"});
+      step.name = read.Text("under");
+      step.text = read.Text("text");
       break;
     case StepKind::ExpectMixer:
       read.Allow({"mixer", "parameter", "value"});

@@ -29,7 +29,7 @@ class ScenarioError : public std::runtime_error {
 enum class StepKind {
   Tap,          // the primary pointer pressed and released: at `at`, or where no control is
   Click,        // the button at the object path `name`, through the pointer
-  Type,         // `text` into the focused input field
+  Type,         // `text` into the focused input field (`replace`: in place of what it holds)
   Wait,         // `seconds` of game time
   WaitScreen,   // until screen `name` is on top, at most `seconds` of game time
   WaitEvent,    // until analytics event `name` (with `parameters`) is seen
@@ -49,6 +49,7 @@ enum class StepKind {
   ExpectPreference,
   ExpectTimeScale,
   ExpectMixer,  // mixer asset `name`'s exposed parameter `parameter` at `value` dB
+  ExpectText,   // a shown text at or below the object path `name` reads `text`
 };
 
 // What an expectation compares with: a shared variable's or a stored preference's value.
@@ -73,6 +74,7 @@ struct ScenarioStep {
   std::optional<sdk::AppEventParameters> parameters;
   ExpectedValue value;
   AdOutcomes ads;
+  bool replace = false;
 };
 
 struct ScenarioScript {

@@ -19,7 +19,7 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsFields) {
       {"do": "tap"},
       {"do": "tap", "at": [540, 1500.5]},
       {"do": "click", "button": "UI/Main/StartButton"},
-      {"do": "type", "text": "Zoë"},
+      {"do": "type", "text": "Zoë", "replace": true},
       {"do": "wait", "seconds": 1.5},
       {"do": "waitScreen", "screen": "Round"},
       {"do": "waitEvent", "event": "PlayerDeath", "parameters": {"deathType": 0, "deathTime": 2.5, "who": "me"}, "timeout": 60},
@@ -31,13 +31,14 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsFields) {
       {"do": "expectVariable", "variable": "variables/round_start_time", "value": 0.25},
       {"do": "expectPreference", "key": "playerName", "value": "Zoë"},
       {"do": "expectTimeScale", "value": 0},
-      {"do": "expectMixer", "mixer": "audio/master_mixer", "parameter": "MusicVolume", "value": -80}
+      {"do": "expectMixer", "mixer": "audio/master_mixer", "parameter": "MusicVolume", "value": -80},
+      {"do": "expectText", "under": "UI/Result/Rows", "text": "Zoë"}
     ]
   })",
                                               "s.json");
   EXPECT_EQ(script.locale, "de_DE.UTF-8");
   EXPECT_EQ(script.seed, 7u);
-  ASSERT_EQ(script.steps.size(), 18u);
+  ASSERT_EQ(script.steps.size(), 19u);
   const auto& steps = script.steps;
   EXPECT_EQ(steps[0].kind, StepKind::Tap);
   EXPECT_FALSE(steps[0].at);
@@ -45,6 +46,8 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsFields) {
   EXPECT_FLOAT_EQ(steps[1].at->y, 1500.5f);
   EXPECT_EQ(steps[2].name, "UI/Main/StartButton");
   EXPECT_EQ(steps[3].text, "Zoë");
+  EXPECT_TRUE(steps[3].replace);
+  EXPECT_FALSE(steps[0].replace);
   EXPECT_DOUBLE_EQ(steps[4].seconds, 1.5);
   EXPECT_EQ(steps[5].name, "Round");
   EXPECT_DOUBLE_EQ(steps[5].seconds, 30.0) << "the default timeout";
@@ -63,6 +66,9 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsFields) {
   EXPECT_EQ(steps[15].value, ExpectedValue(std::string("Zoë")));
   EXPECT_EQ(steps[17].parameter, "MusicVolume");
   EXPECT_EQ(steps[17].place, "s.json:step 18 (/steps/17)");
+  EXPECT_EQ(steps[18].kind, StepKind::ExpectText);
+  EXPECT_EQ(steps[18].name, "UI/Result/Rows");
+  EXPECT_EQ(steps[18].text, "Zoë");
 }
 
 TEST(ScenarioScript, AScriptItCannotReadIsRefusedNamingTheStepAndTheField) {
