@@ -30,6 +30,7 @@ class BuildContext : public ReadContext {
                      std::function<void(Trackable&)> assign) override;
   ContentLibrary* Library() override { return &library_; }
   void RequireFile(const std::string&) override {}
+  bool Building() const override { return true; }
 
   // The dormant object of `node` and everything below it, with their components.
   SceneObject& BuildObject(const ObjectNode& node, Transform* parent);

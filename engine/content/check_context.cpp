@@ -48,6 +48,11 @@ const TypeInfo* CheckContext::ResolveAsset(std::string_view path, const TypeInfo
           expected->name);
     return nullptr;
   }
+  // Validation loads every asset anyway: there, range checks of a field that holds its number
+  // in a shared variable see the variable. Only an asset that refers to nothing is loaded this
+  // early, so loading never goes deeper than checking did.
+  if (library_.validating_ && target->status == FileStatus::Ok && target->chain == 1)
+    *asset = &library_.BuildAsset(*target);
   return target->assetType;
 }
 

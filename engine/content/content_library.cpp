@@ -512,6 +512,11 @@ void ContentLibrary::ListPack(const std::string& folder, std::vector<std::string
 }
 
 std::vector<ContentError> ContentLibrary::ValidatePack() {
+  validating_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{validating_};
   std::vector<ContentError> out;
   if (!fileSystem_.List(directory_).exists) {
     out.push_back({directory_, "/", "the content directory does not exist"});

@@ -129,6 +129,7 @@ class ContentLibrary {
   std::vector<ContentFile*> waiting_;  // referred to while checking; checked when that is done
   int checking_ = 0;
   int chainDepth_ = 0;  // files of the chain of references being checked at once
+  bool validating_ = false;  // within ValidatePack
   std::vector<std::string> instanceStack_;  // templates being expanded, to catch self-containment
   std::vector<std::string> manifest_;
   std::vector<ContentError> problems_;

@@ -32,7 +32,8 @@ class ReadContext {
 
   // A data asset by content path. Returns its registered type, or nullptr after recording why
   // it cannot be used; `expected` (nullptr: any asset) is the type the holder needs. When
-  // building, `*asset` receives the loaded asset.
+  // building, `*asset` receives the loaded asset; when checking a whole pack, too, if the asset
+  // refers to nothing.
   virtual const TypeInfo* ResolveAsset(std::string_view path, const TypeInfo* expected, Asset** asset) = 0;
   // The group named `group` of the mixer asset at `mixerPath`, or nullptr after recording why
   // it cannot be used. Checking loads the mixer to see its groups (a mixer refers to nothing).
@@ -50,6 +51,9 @@ class ReadContext {
   // Records a problem when the pack has no regular file `fileName` (relative to the content
   // directory). Only checks look: a build follows a clean check.
   virtual void RequireFile(const std::string& fileName) = 0;
+  // Building follows a clean check, which ran the fields' range checks on the file's values;
+  // a number held in a shared variable may have changed since, and that is the game's to judge.
+  virtual bool Building() const { return false; }
 
   void Push(std::string segment) { path_.push_back(std::move(segment)); }
   void Pop() { path_.pop_back(); }

@@ -80,7 +80,7 @@ void ReadFields(const TypeInfo& type, void* object, const Json& fields, ReadCont
     void* target = owner ? field->member(owner) : scratch.get();
     field->ops->read(target, value, ctx);
     // A value that could not be read keeps its default, which is in range.
-    if (field->check)
+    if (field->check && !ctx.Building())
       if (std::string why = field->check(target); !why.empty()) ctx.Error(std::move(why));
     if (!field->fileExtension.empty()) RequireNamedFile(*static_cast<const std::string*>(target), *field, ctx);
   }

@@ -78,7 +78,8 @@ const char* Name(const LayerMask*);
 const char* Name(const TemplateRef*);
 
 // "@path" (or "path") of a data asset fitting `expected` (nullptr: any). False after recording
-// the problem; `*asset` is the asset when building, nullptr for null JSON or when checking.
+// the problem; `*asset` is the asset (see ReadContext::ResolveAsset), nullptr for null JSON or
+// when checking.
 bool ReadAssetRef(const Json& in, const TypeInfo* expected, ReadContext& ctx, Asset** asset);
 // "#Object/Path" or "#Object/Path:Type" inside the scene or template. `component` nullptr
 // with `wantComponent` false asks for the object itself.

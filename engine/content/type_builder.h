@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -82,6 +83,23 @@ class TypeBuilder {
     if (info_.fields.empty() || info_.fields.back().ops != &ValueOpsOf<std::string>())
       throw std::logic_error(info_.name + ": NamesFile follows a text field");
     info_.fields.back().fileExtension = std::move(extension);
+    return *this;
+  }
+
+  // A field holding a number indirectly (a reference to a shared variable, say) whose number
+  // must lie within [min, max]: `numberOf(value)` gives it, or nullopt when there is none to
+  // check (a reference that is not set reports itself).
+  template <class M, class C, class N, class F>
+    requires std::is_arithmetic_v<N> && std::is_invocable_r_v<std::optional<N>, F, const M&>
+  TypeBuilder& Field(std::string name, M C::*member, std::string help, N min, N max, F numberOf) {
+    Field(std::move(name), member, std::move(help));
+    info_.fields.back().min = static_cast<double>(min);
+    info_.fields.back().max = static_cast<double>(max);
+    info_.fields.back().check = [min, max, numberOf](const void* value) -> std::string {
+      const std::optional<N> v = numberOf(*static_cast<const M*>(value));
+      if (!v || (*v >= min && *v <= max)) return {};
+      return field_io::OutsideRange(static_cast<double>(*v), static_cast<double>(min), static_cast<double>(max));
+    };
     return *this;
   }
 

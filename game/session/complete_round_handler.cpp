@@ -12,6 +12,7 @@
 #include "game/core/base_objects/base_object.h"
 #include "game/core/services/services_container.h"
 #include "game/players/views/required_field.h"
+#include "game/session/racer_count.h"
 
 namespace GameLogic::Controllers {
 
@@ -30,7 +31,7 @@ void CompleteRoundHandler::Register(engine::TypeRegistry& types) {
       .Field("_actualPlayerID", &CompleteRoundHandler::_actualPlayerID, "id of the human player's racer")
       .Field("_isPlayerLost", &CompleteRoundHandler::_isPlayerLost, "the player-lost flag, set when the player is eliminated")
       .Field("_players", &CompleteRoundHandler::_players, "the racers of the session")
-      .Field("_maxPlayers", &CompleteRoundHandler::_maxPlayers, "racers per session")
+      .Field("_maxPlayers", &CompleteRoundHandler::_maxPlayers, "racers per session", kMinRacers, kMaxRacers, RacerCount)
       .Field("_sessionPlayers", &CompleteRoundHandler::_sessionPlayers,
              "the session player table; each round's loser is written into it")
       .Field("_nextState", &CompleteRoundHandler::_nextState, "the next-state list; every run resets the round")

@@ -11,6 +11,7 @@
 #include "game/core/base_objects/base_object.h"
 #include "game/core/services/services_container.h"
 #include "game/players/views/required_field.h"
+#include "game/session/racer_count.h"
 
 namespace GameLogic::Controllers {
 
@@ -24,7 +25,8 @@ void PlayersKiller::Register(engine::TypeRegistry& types) {
       .Field("_analyticsProxy", &PlayersKiller::_analyticsProxy,
              "analytics; taken from the services container at Init when empty")
       .Field("_reference", &PlayersKiller::_reference, "the asset through which killing commands reach this controller")
-      .Field("_maxPlayers", &PlayersKiller::_maxPlayers, "racers per session: one worker slot each")
+      .Field("_maxPlayers", &PlayersKiller::_maxPlayers, "racers per session: one worker slot each", kMinRacers,
+             kMaxRacers, RacerCount)
       .Field("_spawner", &PlayersKiller::_spawner, "puts knocked-out racers back on their spawn points");
 }
 

@@ -1,3 +1,4 @@
+#include "game/session/racer_count.h"
 #include "game/session/session_state_controller.h"
 
 #include <memory>
@@ -31,7 +32,8 @@ void SessionStateController::Register(engine::TypeRegistry& types) {
       .Base<GameCore::Controllers::AController>()
       .Field("_analyticsProxy", &SessionStateController::_analyticsProxy,
              "analytics; taken from the services container at Init when empty")
-      .Field("_maxPlayers", &SessionStateController::_maxPlayers, "racers per session, N (at least 2)")
+      .Field("_maxPlayers", &SessionStateController::_maxPlayers, "racers per session, N", kMinRacers, kMaxRacers,
+             RacerCount)
       .Field("_currentRound", &SessionStateController::_currentRound, "the current round, counted from 0")
       .Field("_currentLevel", &SessionStateController::_currentLevel, "the player's level; a won session raises it")
       .Field("_isPlayerLost", &SessionStateController::_isPlayerLost,

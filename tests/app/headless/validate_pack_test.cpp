@@ -29,7 +29,7 @@ void Write(const fs::path& file, const std::string& text) { std::ofstream(file, 
 struct PlantedFault {
   const char* what;
   std::function<void(const fs::path& pack)> plant;
-  std::string line;  // the start of the problem line validation prints
+  std::string line;  // what the problem line validation prints says (its place in a scene: its end)
 };
 
 TEST(ValidatePackTest, EveryStartUpFailureOfPlayIsAValidationProblem) {
@@ -51,6 +51,14 @@ TEST(ValidatePackTest, EveryStartUpFailureOfPlayIsAValidationProblem) {
              "_endChunk": "@chunks/finish", "_minLines": 20, "_maxLines": 2000000000, "_maxPlayerLevel": 20}})");
        },
        "chunks/collection.json: /fields/_maxLines: "},
+      {"a session of one racer",
+       [](const fs::path& p) { Write(p / "variables/max_players.json", R"({"type": "IntVariable", "fields": {"_value": 1}})"); },
+       "/fields/_maxPlayers: 1 is not between 2 and 100"},
+      {"a session of two billion racers",
+       [](const fs::path& p) {
+         Write(p / "variables/max_players.json", R"({"type": "IntVariable", "fields": {"_value": 2000000000}})");
+       },
+       "/fields/_maxPlayers: 2e+09 is not between 2 and 100"},
       {"a manifest with no scene", [](const fs::path& p) { Write(p / "manifest.json", R"({"scenes": []})"); },
        "manifest.json: /scenes: the manifest lists no scenes"},
       {"an empty names list",
