@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
@@ -41,11 +42,13 @@ WebGame::WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<pla
       renderer_(platform::GlTarget::Es30),
       drawer_(renderer_, *options.files, options.contentDir.string()) {
   drawer_.SetAdMediation(&game_->AdMediation());
+  audio_ = platform::OpenAlAudioOutput::Open(game_->World().Log());
+  engine::AudioSystem::Of(game_->World()).SetOutput(audio_.get());
   page_->OnUnload([this] { Quit(); });
   lastFrame_ = emscripten_get_now() / 1000.0;
 }
 
-WebGame::~WebGame() = default;
+WebGame::~WebGame() { engine::AudioSystem::Of(game_->World()).SetOutput(nullptr); }
 
 void WebGame::HandEvents() {
   engine::World& world = game_->World();

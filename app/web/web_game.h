@@ -1,4 +1,5 @@
-// One running game on the page: the started game, the canvas and its renderer. Each browser
+// One running game on the page: the started game, the canvas and its renderer, the sound (OpenAL
+// over Web Audio; the browser lets it play from the player's first tap or key on). Each browser
 // frame hands the page's events to the engine as this frame's input, ticks the world by the time
 // since the last frame and draws it. Hidden page: paused; window blur: focus lost; leaving the
 // page: quit, so the player's data is saved.
@@ -9,6 +10,7 @@
 
 #include "app/startup/game_startup.h"
 #include "platform/gl/frame_drawer.h"
+#include "platform/desktop/openal_audio_output.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/web/browser/browser_page.h"
 
@@ -35,6 +37,7 @@ class WebGame {
   std::unique_ptr<platform::BrowserPage> page_;
   platform::GlRenderer renderer_;
   platform::FrameDrawer drawer_;
+  std::unique_ptr<platform::OpenAlAudioOutput> audio_;  // nullptr: no sound
   double lastFrame_ = 0.0;
   bool firstFrame_ = true;
   bool hidden_ = false;

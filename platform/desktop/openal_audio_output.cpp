@@ -2,7 +2,15 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The loopback device is OpenAL Soft's extension; the browser's OpenAL (over Web Audio) has none,
+// so there a device that cannot be opened means no sound.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define HOP_OPENAL_LOOPBACK 1
+#else
+#define HOP_OPENAL_LOOPBACK 0
+typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice*, ALCvoid*, ALCsizei);
+#endif
 
 #include <cmath>
 #include <utility>
@@ -16,12 +24,13 @@ namespace {
 
 constexpr int kLoopbackRate = 44100;
 
-LPALCLOOPBACKOPENDEVICESOFT LoopbackOpen() {
-  return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-}
-
 LPALCRENDERSAMPLESSOFT RenderSamples() {
   return reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+}
+
+#if HOP_OPENAL_LOOPBACK
+LPALCLOOPBACKOPENDEVICESOFT LoopbackOpen() {
+  return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
 }
 
 // A loopback device mixing stereo 16-bit at `rate`, with its context current.
@@ -40,6 +49,9 @@ std::pair<ALCdevice*, ALCcontext*> OpenLoopbackDevice(int rate) {
   alcMakeContextCurrent(context);
   return {device, context};
 }
+#else
+std::pair<ALCdevice*, ALCcontext*> OpenLoopbackDevice(int) { return {nullptr, nullptr}; }
+#endif
 
 }  // namespace
 

@@ -10,9 +10,10 @@ import {
   waitForFirstFrame, waitForLine,
 } from './page_support.mjs';
 
-const kStartButton = [0, -560];
+const kStartButton = [0, -560];  // the result screen's next button sits there too
+const kReviveButton = [0, -150];
 const kNickname = [0, 450];
-const kTrack = [0, -150];  // empty screen during a round: a tap there is a hop
+const kTrack = [0, 850];  // no control of any screen there: during a round a tap is a hop
 
 let site;
 let browser;
@@ -33,9 +34,9 @@ const devices = [
     options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true } },
 ];
 
-// The start button's orange, not the sky or a white panel.
+// The orange of the main controls (255, 140, 64), not the sky, a white panel or the yellow pads.
 function isStartOrange([r, g, b]) {
-  return r > 200 && b < 150 && r - b > 90 && g < r - 30;
+  return r > 230 && g > 110 && g < 170 && b > 20 && b < 110;
 }
 
 async function pixelAt(game, image, point) {
@@ -89,13 +90,20 @@ for (const device of devices) {
         // hops on runs into the obstacles sooner or later.
         await game.page.waitForTimeout(2500);
         const track = await uiPoint(game.page, ...kTrack);
-        // The round is decided for the player when it is knocked out or completes the level.
+        // The round is decided for the player when it is knocked out (the revive offer), it
+        // completes the level, or the round's results come up with their next button.
+        const revive = await uiPoint(game.page, ...kReviveButton);
         let decided = null;
         for (let i = 0; i < 160 && !decided; ++i) {
           await tap(game, track, device.touch);
           await game.page.waitForTimeout(350);
           if (i === 8) await screenshot(game.page, `${device.name}-race`);
           decided = game.console.find((l) => /^event (PlayerDeath|CompleteLevel) /.test(l.text));
+          if (!decided && i % 4 === 3) {
+            const image = await screenshot(game.page, `${device.name}-decided`);
+            if (isStartOrange(await pixelAt(game, image, start)) || isStartOrange(await pixelAt(game, image, revive)))
+              decided = { text: 'a screen after the round' };
+          }
         }
         assert.ok(decided, 'a minute of hopping decided nothing');
         // A racer that stood still would be knocked out in the starting chunk (0), if at all.
