@@ -2,18 +2,12 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
-#include "engine/input/input_state.h"
-#include "engine/log/log.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/utf8.h"
 
 namespace {
-
-// A frame after a long stall (a background tab) moves time on by at most this much.
-constexpr double kLongestFrame = 0.1;
 
 std::string Problems(const startup::StartupResult& result) {
   std::string text = result.error.empty() ? "the content pack has problems:" : result.error;
@@ -40,8 +34,10 @@ WebGame::WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<pla
     : game_(std::move(game)),
       page_(std::move(page)),
       renderer_(platform::GlTarget::Es30),
-      drawer_(renderer_, *options.files, options.contentDir.string()) {
+      drawer_(renderer_, *options.files, options.contentDir.string()),
+      loop_(game_->World()) {
   drawer_.SetAdMediation(&game_->AdMediation());
+  loop_.SetAds(&game_->AdMediation());
   audio_ = platform::OpenAlAudioOutput::Open(game_->World().Log());
   engine::AudioSystem::Of(game_->World()).SetOutput(audio_.get());
   page_->OnUnload([this] { Quit(); });
@@ -51,50 +47,47 @@ WebGame::WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<pla
 WebGame::~WebGame() { engine::AudioSystem::Of(game_->World()).SetOutput(nullptr); }
 
 void WebGame::HandEvents() {
-  engine::World& world = game_->World();
-  engine::InputState& input = world.Input();
+  using Kind = platform::PageEvent::Kind;
   for (const platform::PageEvent& e : page_->TakeEvents()) {
     switch (e.kind) {
-      case platform::PageEvent::Kind::PointerDown: input.QueuePointerPress({e.x, e.y}); break;
-      case platform::PageEvent::Kind::PointerUp: input.QueuePointerRelease({e.x, e.y}); break;
-      case platform::PageEvent::Kind::PointerMove: input.QueuePointerMove({e.x, e.y}); break;
-      case platform::PageEvent::Kind::Text: input.QueueText(e.text); break;
-      case platform::PageEvent::Kind::Backspace: input.QueueBackspace(); break;
-      case platform::PageEvent::Kind::Enter: input.QueueSubmit(); break;
-      case platform::PageEvent::Kind::Focus: world.SendApplicationFocus(e.on); break;
-      case platform::PageEvent::Kind::Hidden:
-        if (e.on != hidden_) {
-          hidden_ = e.on;
-          world.SendApplicationPause(hidden_);
-        }
+      case Kind::PointerDown: loop_.PointerPress(e.x, e.y); break;
+      case Kind::PointerUp: loop_.PointerRelease(e.x, e.y); break;
+      case Kind::PointerMove: loop_.PointerMove(e.x, e.y); break;
+      case Kind::TouchStart: loop_.TouchStart(e.touch, e.x, e.y); break;
+      case Kind::TouchMove: loop_.TouchMove(e.touch, e.x, e.y); break;
+      case Kind::TouchEnd: loop_.TouchEnd(e.touch, e.x, e.y); break;
+      case Kind::Text:
+        for (size_t at = 0, length = 0; at < e.text.size(); at += length)
+          loop_.Character(engine::utf8::Decode(e.text, at, length));
         break;
+      case Kind::Backspace: loop_.KeyPress(frontend::Key::Backspace); break;
+      case Kind::Enter: loop_.KeyPress(frontend::Key::Enter); break;
+      case Kind::Focus: loop_.FocusChanged(e.on); break;
+      case Kind::Hidden: loop_.Minimised(e.on); break;
     }
   }
 }
 
 void WebGame::Frame() {
-  if (quit_) return;
+  if (loop_.Quitting()) return;
   const double now = emscripten_get_now() / 1000.0;
-  const double delta = std::clamp(now - lastFrame_, 0.0, kLongestFrame);
+  const double delta = now - lastFrame_;
   lastFrame_ = now;
-  engine::World& world = game_->World();
-  if (page_->FitCanvas() || firstFrame_)
-    world.Input().QueueScreenSize({static_cast<float>(page_->Width()), static_cast<float>(page_->Height())});
+  page_->FitCanvas();
+  loop_.Resize(page_->Width(), page_->Height());
   HandEvents();
-  world.Tick(static_cast<float>(delta));
+  const int updates = loop_.Advance(delta);
+  engine::World& world = game_->World();
   page_->WantText(engine::UISystem::Of(world).FocusedField() != nullptr);
   drawer_.Draw(world, page_->Width(), page_->Height());
-  if (firstFrame_) {
+  if (firstFrame_ && updates > 0) {
     firstFrame_ = false;
     platform::BrowserPage::ReportFirstFrame();
   }
 }
 
 void WebGame::Quit() {
-  if (quit_) return;
-  quit_ = true;
-  engine::World& world = game_->World();
-  world.SendApplicationPause(true);
-  world.SendApplicationQuit();
+  if (loop_.Quitting()) return;
+  loop_.Close();
   emscripten_cancel_main_loop();
 }

@@ -1,16 +1,17 @@
 // One running game on the page: the started game, the canvas and its renderer, the sound (OpenAL
-// over Web Audio; the browser lets it play from the player's first tap or key on). Each browser
-// frame hands the page's events to the engine as this frame's input, ticks the world by the time
-// since the last frame and draws it. Hidden page: paused; window blur: focus lost; leaving the
-// page: quit, so the player's data is saved.
+// over Web Audio; the browser lets it play from the player's first tap or key on), and the
+// front-end loop every windowed front end shares. Each browser frame hands the page's events to
+// the loop, which runs the fixed-step updates due, and draws. Hidden page: paused; window blur:
+// focus lost; leaving the page: quit, so the player's data is saved.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "app/frontend/frontend_loop.h"
 #include "app/startup/game_startup.h"
-#include "platform/gl/frame_drawer.h"
 #include "platform/desktop/openal_audio_output.h"
+#include "platform/gl/frame_drawer.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/web/browser/browser_page.h"
 
@@ -38,8 +39,7 @@ class WebGame {
   platform::GlRenderer renderer_;
   platform::FrameDrawer drawer_;
   std::unique_ptr<platform::OpenAlAudioOutput> audio_;  // nullptr: no sound
+  frontend::FrontendLoop loop_;
   double lastFrame_ = 0.0;
   bool firstFrame_ = true;
-  bool hidden_ = false;
-  bool quit_ = false;
 };

@@ -97,8 +97,6 @@ PageEvent Pointer(PageEvent::Kind kind, const BrowserPage& page, double cssX, do
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
   BrowserPage& page = *Of(user);
-  // Mouse events while a finger is down are the browser's emulation of that touch.
-  if (page.TouchActive()) return EM_TRUE;
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     page.Push(Pointer(PageEvent::Kind::PointerMove, page, event->targetX, event->targetY));
     return EM_FALSE;
@@ -109,31 +107,19 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
   return EM_TRUE;
 }
 
-const EmscriptenTouchPoint* Changed(const EmscriptenTouchEvent& event, int id) {
-  for (int i = 0; i < event.numTouches; ++i)
-    if (event.touches[i].isChanged && (id < 0 || event.touches[i].identifier == id)) return &event.touches[i];
-  return nullptr;
-}
-
 // Returning true cancels the event, so the browser emulates no mouse click after it.
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
   BrowserPage& page = *Of(user);
-  if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-    if (page.TouchActive()) return EM_TRUE;  // a second finger is not the primary pointer
-    const EmscriptenTouchPoint* touch = Changed(*event, -1);
-    if (!touch) return EM_TRUE;
-    page.SetTouch(touch->identifier);
-    page.Push(Pointer(PageEvent::Kind::PointerDown, page, touch->targetX, touch->targetY));
-    return EM_TRUE;
+  const auto kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PageEvent::Kind::TouchStart
+                    : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PageEvent::Kind::TouchMove
+                                                         : PageEvent::Kind::TouchEnd;
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& touch = event->touches[i];
+    if (!touch.isChanged) continue;
+    PageEvent e = Pointer(kind, page, touch.targetX, touch.targetY);
+    e.touch = touch.identifier;
+    page.Push(e);
   }
-  const EmscriptenTouchPoint* touch = Changed(*event, page.Touch());
-  if (!touch) return EM_TRUE;
-  if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-    page.Push(Pointer(PageEvent::Kind::PointerMove, page, touch->targetX, touch->targetY));
-    return EM_TRUE;
-  }
-  page.SetTouch(-1);
-  page.Push(Pointer(PageEvent::Kind::PointerUp, page, touch->targetX, touch->targetY));
   return EM_TRUE;
 }
 

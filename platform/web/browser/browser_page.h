@@ -1,8 +1,8 @@
 // The page the game runs in: a WebGL 2 context on its canvas, sized to the canvas's place on the
 // page times the device pixel ratio (sharp on high-density screens), and the page's events
-// gathered between frames. The primary pointer is the left mouse button or the first touch; a
-// touch is taken from the touch events themselves and the mouse events the browser emulates
-// after it are suppressed, so one tap is one press. While the game wants text (an input field is
+// gathered between frames: the left mouse button and every touch (the front-end loop makes the
+// first touch the primary pointer). Touch events are cancelled, so the browser emulates no mouse
+// click after them and one tap is one press. While the game wants text (an input field is
 // being edited) a hidden text box of the page has the focus, so a phone shows its keyboard and
 // every way of typing (keys, accents, input methods, pasting) arrives as text; Backspace and
 // Enter come as their own events.
@@ -18,10 +18,12 @@
 namespace platform {
 
 struct PageEvent {
-  enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Enter, Focus, Hidden };
+  enum class Kind { PointerDown, PointerUp, PointerMove, TouchStart, TouchMove, TouchEnd, Text, Backspace, Enter, Focus,
+                    Hidden };
   Kind kind = Kind::PointerMove;
   float x = 0.0f;  // pointer position in canvas pixels, origin at the top left
   float y = 0.0f;
+  int64_t touch = 0;  // Touch*: the touch's identifier
   std::string text;  // Text: UTF-8
   bool on = false;   // Focus: gained; Hidden: hidden
 };
@@ -54,9 +56,6 @@ class BrowserPage {
   // Called by the page's event handlers.
   void Push(PageEvent event) { events_.push_back(std::move(event)); }
   float PixelRatio() const { return ratio_; }
-  bool TouchActive() const { return touchId_ >= 0; }
-  void SetTouch(int id) { touchId_ = id; }
-  int Touch() const { return touchId_; }
   void Unload() {
     if (quit_) std::exchange(quit_, nullptr)();
   }
@@ -69,7 +68,6 @@ class BrowserPage {
   int width_ = 0;
   int height_ = 0;
   float ratio_ = 1.0f;
-  int touchId_ = -1;
   bool wantText_ = false;
   std::vector<PageEvent> events_;
   std::vector<PageEvent> taken_;
