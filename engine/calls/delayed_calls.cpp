@@ -1,5 +1,6 @@
 #include "engine/calls/delayed_calls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/content/type_registry.h"
@@ -49,59 +50,29 @@ const MethodInfo* DelayedCalls::FindCallable(Component& host, std::string_view m
   return m;
 }
 
-bool DelayedCalls::Earlier(uint32_t a, uint32_t b) const {
-  const Call& x = pool_[a];
-  const Call& y = pool_[b];
-  return x.due != y.due ? x.due < y.due : x.order < y.order;
-}
-
-void DelayedCalls::Place(size_t at, uint32_t slot) {
-  heap_[at] = slot;
-  pool_[slot].heapIndex = static_cast<uint32_t>(at);
-}
-
-void DelayedCalls::SiftUp(size_t at) {
-  const uint32_t slot = heap_[at];
-  while (at > 0) {
-    const size_t parent = (at - 1) / 2;
-    if (!Earlier(slot, heap_[parent])) break;
-    Place(at, heap_[parent]);
-    at = parent;
-  }
-  Place(at, slot);
-}
-
-void DelayedCalls::SiftDown(size_t at) {
-  const uint32_t slot = heap_[at];
-  for (;;) {
-    size_t child = 2 * at + 1;
-    if (child >= heap_.size()) break;
-    if (child + 1 < heap_.size() && Earlier(heap_[child + 1], heap_[child])) ++child;
-    if (!Earlier(heap_[child], slot)) break;
-    Place(at, heap_[child]);
-    at = child;
-  }
-  Place(at, slot);
-}
-
 void DelayedCalls::Push(uint32_t slot) {
-  heap_.push_back(slot);
-  SiftUp(heap_.size() - 1);
+  const Call& call = pool_[slot];
+  heap_.push_back(Node{call.due, call.order, slot});
+  std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-void DelayedCalls::Unheap(uint32_t slot) {
-  const size_t at = pool_[slot].heapIndex;
-  const uint32_t last = heap_.back();
-  heap_.pop_back();
-  if (last != slot) {
-    Place(at, last);
-    SiftUp(at);
-    SiftDown(pool_[last].heapIndex);
-  }
-  pool_[slot].heapIndex = kHeld;
+bool DelayedCalls::IsCurrent(const Node& node) const {
+  const Call& call = pool_[node.slot];
+  return call.method && call.order == node.order;
+}
+
+// Once stale nodes outnumber live calls, one pass drops them all: a game that schedules and
+// cancels far calls over and over keeps a heap of about twice its live calls.
+void DelayedCalls::DropStaleNodes() {
+  const size_t live = pool_.size() - free_.size();
+  if (heap_.size() <= 2 * live + 32) return;
+  std::erase_if(heap_, [&](const Node& n) { return !IsCurrent(n); });
+  std::make_heap(heap_.begin(), heap_.end(), Later{});
 }
 
 void DelayedCalls::Schedule(Component& host, const MethodInfo* method, double due, float rate) {
+  // A host being destroyed has had its calls cancelled: a new one would never run.
+  if (host.ending_) return;
   uint32_t slot;
   if (!free_.empty()) {
     slot = free_.back();
@@ -117,57 +88,38 @@ void DelayedCalls::Schedule(Component& host, const MethodInfo* method, double du
   call.rate = rate;
   call.order = nextOrder_++;
   // First in its host's list.
-  uint32_t& first = byHost_.try_emplace(&host, kNone).first->second;
   call.prevOfHost = kNone;
-  call.nextOfHost = first;
-  if (first != kNone) pool_[first].prevOfHost = slot;
-  first = slot;
+  call.nextOfHost = host.firstCall_ ? host.firstCall_ - 1 : kNone;
+  if (call.nextOfHost != kNone) pool_[call.nextOfHost].prevOfHost = slot;
+  host.firstCall_ = slot + 1;
   Push(slot);
 }
 
 void DelayedCalls::Release(uint32_t slot) {
   Call& call = pool_[slot];
-  if (call.heapIndex != kHeld) Unheap(slot);
   if (call.nextOfHost != kNone) pool_[call.nextOfHost].prevOfHost = call.prevOfHost;
-  if (call.prevOfHost != kNone) {
-    pool_[call.prevOfHost].nextOfHost = call.nextOfHost;
-  } else {
-    // The host keeps its place in the index while it lives, so a host that calls itself again
-    // and again allocates nothing.
-    byHost_.find(call.host.Address())->second = call.nextOfHost;
-  }
+  if (call.prevOfHost != kNone) pool_[call.prevOfHost].nextOfHost = call.nextOfHost;
+  else if (Component* host = call.host.Lock()) host->firstCall_ = call.nextOfHost == kNone ? 0 : call.nextOfHost + 1;
   call.host.Reset();
-  call.heapIndex = kNone;
+  call.method = nullptr;
   free_.push_back(slot);
 }
 
 void DelayedCalls::Cancel(const Component& host, std::string_view method) {
-  const auto it = byHost_.find(&host);
-  if (it == byHost_.end()) return;
-  for (uint32_t slot = it->second; slot != kNone;) {
+  for (uint32_t slot = host.firstCall_ ? host.firstCall_ - 1 : kNone; slot != kNone;) {
     const uint32_t next = pool_[slot].nextOfHost;
-    // A call left by a destroyed host at the same address goes too: it would never run.
-    if (pool_[slot].method->name == method || !pool_[slot].host.Lock()) Release(slot);
+    if (pool_[slot].method->name == method) Release(slot);
     slot = next;
   }
 }
 
 void DelayedCalls::CancelAllOf(const Component& host) {
-  const auto it = byHost_.find(&host);
-  if (it == byHost_.end()) return;
-  for (uint32_t slot = it->second; slot != kNone;) {
-    const uint32_t next = pool_[slot].nextOfHost;
-    Release(slot);
-    slot = next;
-  }
-  byHost_.erase(&host);
+  while (host.firstCall_) Release(host.firstCall_ - 1);
 }
 
 bool DelayedCalls::IsInvoking(const Component& host, std::string_view method) const {
-  const auto it = byHost_.find(&host);
-  if (it == byHost_.end()) return false;
-  for (uint32_t slot = it->second; slot != kNone; slot = pool_[slot].nextOfHost)
-    if (pool_[slot].host.Lock() == &host && pool_[slot].method->name == method) return true;
+  for (uint32_t slot = host.firstCall_ ? host.firstCall_ - 1 : kNone; slot != kNone; slot = pool_[slot].nextOfHost)
+    if (pool_[slot].method->name == method) return true;
   return false;
 }
 
@@ -176,38 +128,39 @@ void DelayedCalls::Tick() {
   const double now = world_.Time().GameTime() + kDueTolerance;
   // The earliest call is looked at afresh after each call: the call may have scheduled or
   // cancelled others.
-  while (!heap_.empty() && pool_[heap_[0]].due <= now) {
-    const uint32_t slot = heap_[0];
-    Call& call = pool_[slot];
-    if (call.order >= scheduledBefore) {
+  while (!heap_.empty() && heap_[0].due <= now) {
+    const Node top = heap_[0];
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
+    heap_.pop_back();
+    if (!IsCurrent(top)) continue;  // cancelled
+    if (top.order >= scheduledBefore) {
       // Scheduled in this phase: waits for the next frame's.
-      Unheap(slot);
-      held_.push_back(slot);
+      held_.push_back(top);
       continue;
     }
+    Call& call = pool_[top.slot];
+    // Every host in the schedule is alive: its end cancels its calls.
     Component* host = call.host.Lock();
     const MethodInfo* method = call.method;
-    if (!host) {  // scheduled by a component from its own destroyed hook
-      const Component* gone = call.host.Address();
-      Release(slot);
-      if (byHost_.find(gone)->second == kNone) byHost_.erase(gone);
-      continue;
-    }
     // Rescheduled before the call, so the method can cancel its own next turn; the turn keeps
     // its place in the schedule whether or not the call throws.
     if (call.rate > 0.0f) {
       call.due += call.rate;
       call.order = nextOrder_++;
-      SiftDown(0);
+      Push(top.slot);
     } else {
-      Release(slot);
+      Release(top.slot);
     }
     world_.Guarded(*host, method->name.c_str(), [&] { method->call(*host, MethodArg{}); });
   }
-  // Held calls not cancelled meanwhile go back; a cancelled one's slot is free or reused.
-  for (const uint32_t slot : held_)
-    if (pool_[slot].heapIndex == kHeld) Push(slot);
+  // Held calls not cancelled meanwhile go back.
+  for (const Node& node : held_)
+    if (IsCurrent(node)) {
+      heap_.push_back(node);
+      std::push_heap(heap_.begin(), heap_.end(), Later{});
+    }
   held_.clear();
+  DropStaleNodes();
 }
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 // repeating call, wait for the next frame's phase at the earliest, so no schedule can loop
 // within one frame. Calls survive deactivation and disabling of their component; they end when
 // cancelled or when it is destroyed. Storage is reused, so a steady schedule costs no allocation.
-// The schedule is a binary heap with each host's calls linked from an index by host: scheduling
-// and cancelling cost O(log n) in the number of calls, and a host without calls costs nothing.
+// The schedule is a binary heap of (due time, order, slot) nodes; a cancelled call leaves its
+// node behind, to be dropped when it comes up or when stale nodes outnumber live ones. Each
+// host's calls are in a list that starts on the host. Scheduling costs O(log n) in the number
+// of calls, cancelling O(1) plus the amortised clean-up, and a host without calls nothing.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -44,34 +45,37 @@ class DelayedCalls {
 
  private:
   static constexpr uint32_t kNone = 0xffffffffu;
-  static constexpr uint32_t kHeld = 0xfffffffeu;  // out of the heap until the calls phase ends
   struct Call {
     Handle<Component> host;
-    const MethodInfo* method = nullptr;
+    const MethodInfo* method = nullptr;  // nullptr: the slot is free
     double due = 0.0;  // game time
     float rate = 0.0f;  // 0 for a call made once
-    uint64_t order = 0;
-    uint32_t heapIndex = kNone;  // kNone: the slot is free
+    uint64_t order = 0;  // unique: tells the call's node from one left by an earlier use of its slot
     uint32_t prevOfHost = kNone;
     uint32_t nextOfHost = kNone;
   };
+  struct Node {
+    double due = 0.0;
+    uint64_t order = 0;
+    uint32_t slot = 0;
+  };
+  // The heap's order: std::push_heap keeps the latest at the bottom.
+  struct Later {
+    bool operator()(const Node& a, const Node& b) const { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+  };
   const MethodInfo* FindCallable(Component& host, std::string_view method) const;
   void Schedule(Component& host, const MethodInfo* method, double due, float rate);
-  bool Earlier(uint32_t a, uint32_t b) const;
-  void Place(size_t at, uint32_t slot);
-  void SiftUp(size_t at);
-  void SiftDown(size_t at);
   void Push(uint32_t slot);
-  void Unheap(uint32_t slot);
-  // Takes the call out of the schedule and of its host's list, and frees its slot.
+  bool IsCurrent(const Node& node) const;
+  // Takes the call out of its host's list and frees its slot; its node goes stale.
   void Release(uint32_t slot);
+  void DropStaleNodes();
 
   World& world_;
   std::vector<Call> pool_;
   std::vector<uint32_t> free_;
-  std::vector<uint32_t> heap_;  // slots, earliest (due time, then order) first
-  std::vector<uint32_t> held_;  // due calls scheduled during this calls phase
-  std::unordered_map<const Component*, uint32_t> byHost_;  // first slot of each host's calls
+  std::vector<Node> heap_;  // earliest (due time, then order) on top
+  std::vector<Node> held_;  // due calls scheduled during this calls phase
   uint64_t nextOrder_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/life.h"
@@ -80,7 +81,8 @@ class Component : public Trackable {
   bool destroyed_ = false;
   bool ending_ = false;  // its destroyed hook is due or running: no enabled hook may follow
   HostedRoutineLink* hostedRoutines_ = nullptr;  // the running routines it hosts
-  size_t pendingCalls_ = 0;                      // its delayed calls not yet run or cancelled
+  mutable const TypeInfo* type_ = nullptr;      // found in the registry on first use
+  uint32_t firstCall_ = 0;                       // the world's slot + 1 of its first delayed call, 0: none
   size_t slot_ = 0;        // index in the world's component list
   size_t updateSlot_ = 0;  // index in its list of Update takers, when it overrides Update
   size_t lateSlot_ = 0;    // likewise for LateUpdate

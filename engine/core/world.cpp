@@ -428,7 +428,11 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && created_ && !destroyed_ && owner_->activeInHierarchy_ && !owner_->dormant_;
 }
 
-const TypeInfo* Component::Type() const { return owner_->World().Types().Find(std::type_index(typeid(*this))); }
+// Kept once found: delayed calls ask it on every schedule.
+const TypeInfo* Component::Type() const {
+  if (!type_) type_ = owner_->World().Types().Find(std::type_index(typeid(*this)));
+  return type_;
+}
 
 std::string_view Component::TypeName() const {
   if (const TypeInfo* t = Type()) return t->name;

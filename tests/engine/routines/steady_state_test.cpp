@@ -104,5 +104,36 @@ TEST(RoutineSteadyState, StartingRoutinesAgainReusesTheMemoryOfTheOnesThatEnded)
   EXPECT_GT(steps, stepsBefore + 20);
 }
 
+// Cancelled calls leave their place in the schedule behind; a game that cancels and schedules
+// far calls every frame must not see the schedule grow without end.
+TEST(RoutineSteadyState, CancellingAndReschedulingFarCallsEveryFrameAllocatesNothing) {
+  RoutineTestWorld w;
+  TestHost& other = w.world.CreateObject("Other").AddComponent<TestHost>();
+  w.host.InvokeRepeating("Pong", 0, kStep);
+  other.Invoke("Ping", 1000.0f);
+  const auto churn = [&] {
+    for (int i = 0; i < 50; ++i) {
+      w.host.Invoke("Ping", 100.0f + static_cast<float>(i));
+      w.host.CancelInvoke("Ping");
+    }
+    w.world.Tick(kStep);
+  };
+  for (int frame = 0; frame < 10; ++frame) churn();
+
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    for (int frame = 0; frame < 200; ++frame) churn();
+    allocations = counter.Count();
+  }
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(w.host.pongs, 210);
+  EXPECT_TRUE(w.host.pingFrames.empty());
+  EXPECT_FALSE(w.host.IsInvoking("Ping"));
+  EXPECT_TRUE(other.IsInvoking("Ping"));
+}
+
+
 }  // namespace
 }  // namespace engine::routine_test
