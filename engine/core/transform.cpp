@@ -13,6 +13,10 @@ namespace engine {
 void Transform::MarkDirty() {
   if (dirty_) return;  // a dirty transform's subtree is dirty already
   dirty_ = true;
+  TellMoved();
+}
+
+void Transform::TellMoved() {
   // Only transforms with colliders tell the physics, which then looks at those alone.
   if (physicsColliders_) owner_.World().Physics().MarkMoved(*this);
   for (Transform* c : children_) c->MarkDirty();
@@ -45,8 +49,20 @@ const Mat4& Transform::LocalToWorld() const {
 
 void Transform::SetLocalPosition(const Vec3& p) {
   localPosition_ = p;
-  dirty_ = false;
-  MarkDirty();
+  if (dirty_) {
+    dirty_ = false;
+    MarkDirty();
+    return;
+  }
+  // A clean matrix (and so a clean parent) needs only its translation anew: tweens move
+  // racers every frame, and rotation and scale stay.
+  if (parent_) {
+    const Mat4& m = parent_->world_;
+    world_[3] = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];  // as Recompute sums it, to the bit
+  } else {
+    world_[3] = Vec4(p, 1.0f);
+  }
+  TellMoved();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {

@@ -59,6 +59,8 @@ class Transform {
   friend class World;
   friend class Physics;
   void MarkDirty();
+  // Tells the physics and the subtree that this transform's world pose changed.
+  void TellMoved();
   void Recompute() const;
   void DetachFromParent();
 

@@ -31,7 +31,9 @@ WorldShape BoxCollider::Shape() const {
   WorldShape shape;
   shape.kind = WorldShape::Kind::Box;
   shape.center = t.TransformPoint(center_);
-  shape.axes = glm::mat3_cast(t.Rotation());
+  const Quat rotation = t.Rotation();
+  shape.axes = glm::mat3_cast(rotation);
+  shape.aligned = rotation == IdentityQuat();
   shape.halfExtents = glm::abs(size_ * t.LossyScale()) * 0.5f;
   return shape;
 }

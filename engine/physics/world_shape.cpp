@@ -19,7 +19,16 @@ bool SphereSphere(const WorldShape& a, const WorldShape& b) {
 }
 
 bool SphereBox(const WorldShape& sphere, const WorldShape& box) {
-  return DistanceSquared(ClosestPointOn(box, sphere.center), sphere.center) <= sphere.radius * sphere.radius;
+  if (!box.aligned)
+    return DistanceSquared(ClosestPointOn(box, sphere.center), sphere.center) <= sphere.radius * sphere.radius;
+  // The same sums as through the box's axes, without multiplying by their ones and zeros.
+  float d2 = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float clamped = glm::clamp(sphere.center[i] - box.center[i], -box.halfExtents[i], box.halfExtents[i]);
+    const float d = (box.center[i] + clamped) - sphere.center[i];
+    d2 += d * d;
+  }
+  return d2 <= sphere.radius * sphere.radius;
 }
 
 // Half the length of the box's projection on `axis` (scaled by the axis' length).

@@ -21,6 +21,7 @@ struct WorldShape {
   float radius = 0.0f;
   glm::mat3 axes{1.0f};
   Vec3 halfExtents{0.0f};
+  bool aligned = false;  // a box whose axes are the world's: cheaper to test
 };
 
 Aabb BoundsOf(const WorldShape& shape);

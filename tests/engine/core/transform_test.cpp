@@ -117,6 +117,13 @@ TEST_F(TransformTest, MovingAnAncestorMovesEveryDescendant) {
   top.SetLocalScale({2, 2, 2});
   EXPECT_TRUE(Near(bottom.Position(), {7, 2, 0}));
   EXPECT_TRUE(Near(bottom.LossyScale(), {2, 2, 2}));
+  // Every matrix is clean now: a move changes the translation alone and keeps the turn and scale.
+  top.SetLocalPosition({0, 0, 3});
+  EXPECT_TRUE(Near(top.TransformPoint({1, 0, 0}), {0, 0, 1}));
+  EXPECT_TRUE(Near(bottom.Position(), {2, 2, 3}));
+  middle.SetPosition({1, 1, 1});
+  EXPECT_TRUE(Near(middle.LocalPosition(), {1, 0.5f, 0.5f}));
+  EXPECT_TRUE(Near(bottom.Position(), {3, 1, 1}));
 }
 
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {

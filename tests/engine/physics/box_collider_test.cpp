@@ -46,6 +46,9 @@ TEST_F(BoxColliderInHierarchy, ShapeFollowsRotationAndLossyScale) {
   const Aabb bounds = BoundsOf(shape);
   ExpectNear(bounds.min, {1, -3, 99});
   ExpectNear(bounds.max, {5, 3, 101});
+  EXPECT_FALSE(shape.aligned);  // turned: tested through its axes
+  box->GetTransform().SetLocalEulerAngles({0, 0, 0});
+  EXPECT_TRUE(box->Shape().aligned);
 }
 
 TEST_F(BoxColliderInHierarchy, ClosestPointInsideAndOutside) {

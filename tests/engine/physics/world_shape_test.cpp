@@ -28,6 +28,7 @@ TEST(WorldShape, OverlapsInEitherOrderAsTheGeometrySays) {
   const OverlapCase cases[] = {
       {"spheres apart", Sphere({0, 0, 0}, 1), Sphere({2.01f, 0, 0}, 1), false},
       {"spheres touching", Sphere({0, 0, 0}, 1), Sphere({0, 0, 2}, 1), true},
+      {"sphere inside a box", Sphere({0.5f, -0.2f, 0.1f}, 0.1f), Box({0, 0, 0}, unitHalf), true},
       {"sphere near a box face", Sphere({0, 1.5f, 0}, 0.49f), Box({0, 0, 0}, unitHalf), false},
       {"sphere dipping into a box face", Sphere({0, 1.5f, 0}, 0.51f), Box({0, 0, 0}, unitHalf), true},
       // Off the corner along the diagonal: inside the box's bounds in every axis, yet apart.
@@ -46,10 +47,17 @@ TEST(WorldShape, OverlapsInEitherOrderAsTheGeometrySays) {
       {"thin turned box across a box", Box({0, 0, 0}, {0.1f, 0.1f, 5}), Box({0, 0, 0}, {5, 0.1f, 0.1f}, {0, 30, 0}),
        true},
   };
+  // Unturned boxes also take the shortcut colliders mark them for, with the same answers.
+  const auto aligned = [](WorldShape s) {
+    s.aligned = s.kind == WorldShape::Kind::Box && s.axes == glm::mat3(1.0f);
+    return s;
+  };
   for (const OverlapCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Overlaps(c.a, c.b), c.overlaps);
     EXPECT_EQ(Overlaps(c.b, c.a), c.overlaps);
+    EXPECT_EQ(Overlaps(aligned(c.a), aligned(c.b)), c.overlaps);
+    EXPECT_EQ(Overlaps(aligned(c.b), aligned(c.a)), c.overlaps);
   }
 }
 
