@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <typeinfo>
 
 #include "engine/audio/audio_system.h"
@@ -426,6 +427,11 @@ void Component::SetEnabled(bool enabled) { owner_->World().SetComponentEnabled(*
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && created_ && !destroyed_ && owner_->activeInHierarchy_ && !owner_->dormant_;
+}
+
+size_t World::NextPerWorldIndex() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 // Kept once found: delayed calls ask it on every schedule.

@@ -99,9 +99,13 @@ class World {
 
   // The few class-wide values of the game's design (a type's "current instance" and the like)
   // live here, one default-constructed slot per type and world.
+  // Indexed by a number each type draws once, not by a hash of its name: the frame itself
+  // asks for the UI and audio systems every tick.
   template <class T>
   T& PerWorld() {
-    auto& slot = perWorld_[std::type_index(typeid(T))];
+    static const size_t index = NextPerWorldIndex();
+    if (index >= perWorld_.size()) perWorld_.resize(index + 1);
+    auto& slot = perWorld_[index];
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
@@ -171,10 +175,11 @@ class World {
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   std::vector<SceneObject*> walk_;  // objects of the tree walks under way, reused to spare allocations
+  static size_t NextPerWorldIndex();
   bool entriesRemoved_ = false;  // null entries in components_ or objects_ wait for the end of the frame
   uint64_t nextId_ = 1;
   std::function<void(World&)> render_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
+  std::vector<std::shared_ptr<void>> perWorld_;  // by PerWorld's index of the type
 
   // Declared last: their teardown may still reach the members above.
   std::unique_ptr<SceneManager> scenes_;

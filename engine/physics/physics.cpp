@@ -231,9 +231,10 @@ void Physics::FindOverlaps() {
   for (const uint32_t slot : changed_) {
     const size_t self = entries_[slot].sweepIndex;
     const SweepItem& item = sweep_[self];
-    auto it = std::lower_bound(sweep_.begin(), sweep_.end(), item.minZ - longest_,
-                               [](const SweepItem& s, float z) { return s.minZ < z; });
-    for (; it != sweep_.end() && it->minZ <= item.maxZ; ++it) {
+    // The sweep is sorted and the item stands in it: its reach starts a few items back.
+    size_t first = self;
+    while (first > 0 && sweep_[first - 1].minZ >= item.minZ - longest_) --first;
+    for (auto it = sweep_.begin() + static_cast<std::ptrdiff_t>(first); it != sweep_.end() && it->minZ <= item.maxZ; ++it) {
       if (it->maxZ < item.minZ || !(item.meets & it->layerBit) || !(item.trigger || it->trigger)) continue;
       if (static_cast<size_t>(it - sweep_.begin()) == self) continue;
       // Two changed colliders meet once: from the side of the one that joined first.

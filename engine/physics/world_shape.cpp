@@ -70,11 +70,6 @@ Aabb BoundsOf(const WorldShape& shape) {
   return {shape.center - extent, shape.center + extent};
 }
 
-bool Overlaps(const Aabb& a, const Aabb& b) {
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-         a.min.z <= b.max.z && b.min.z <= a.max.z;
-}
-
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
   if (a.kind == Kind::Sphere) return b.kind == Kind::Sphere ? SphereSphere(a, b) : SphereBox(a, b);
   return b.kind == Kind::Sphere ? SphereBox(b, a) : BoxBox(a, b);

@@ -25,7 +25,10 @@ struct WorldShape {
 };
 
 Aabb BoundsOf(const WorldShape& shape);
-bool Overlaps(const Aabb& a, const Aabb& b);
+inline bool Overlaps(const Aabb& a, const Aabb& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+         a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
 bool Overlaps(const WorldShape& a, const WorldShape& b);
 // The point of `shape` nearest to `point`: the point itself when it lies inside.
 Vec3 ClosestPointOn(const WorldShape& shape, const Vec3& point);
