@@ -1,7 +1,8 @@
 // What the shipped pack promises its players and designers, checked on the pack itself: the
 // chunk graph never strands a track and grows harder with the level, every track mechanism is
-// on some chunk, every model named exists, the racers draw from enough looks, and whole
-// sessions at the first and the twentieth level play through without an error.
+// on some chunk, every model named exists, the racers draw from enough looks, the captions of
+// buttons and text fields stand in their middle, and whole sessions at the first and the
+// twentieth level play through without an error.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -269,6 +270,30 @@ TEST_F(ShippedPack, EveryRacerDrawsOneOfAtLeastFourLooks) {
       looks.insert(look.get<std::string>());
     }
     EXPECT_GE(looks.size(), 4u);
+  }
+}
+
+// A caption is one line in a control taller than it: laid out from the top it sat against the
+// control's upper edge.
+void ExpectCaptionsInTheMiddle(const nlohmann::json& object, const std::string& path, bool inControl) {
+  const nlohmann::json components = object.value("components", nlohmann::json::array());
+  for (const nlohmann::json& component : components) {
+    const std::string type = component.value("type", "");
+    if (type == "Button" || type == "InputField") inControl = true;
+  }
+  for (const nlohmann::json& component : components) {
+    if (inControl && component.value("type", "") == "TextElement") {
+      EXPECT_EQ(component.at("fields").value("verticalAlignment", "top"), "middle") << path << " is a caption laid out from the top";
+    }
+  }
+  for (const nlohmann::json& child : object.value("children", nlohmann::json::array()))
+    ExpectCaptionsInTheMiddle(child, path + "/" + child.value("name", ""), inControl);
+}
+
+TEST_F(ShippedPack, EveryCaptionStandsInTheMiddleOfItsControl) {
+  for (const char* scene : {"scenes/boot", "scenes/game"}) {
+    const nlohmann::json json = ReadJson(ShippedContent() / (std::string(scene) + ".json"));
+    for (const nlohmann::json& object : json.at("objects")) ExpectCaptionsInTheMiddle(object, object.value("name", ""), false);
   }
 }
 
