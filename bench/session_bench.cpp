@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/autoplay/game_ui.h"
 #include "app/autoplay/player_policy.h"
 #include "app/autoplay/race_player.h"
 #include "app/autoplay/session_player.h"
@@ -58,10 +59,13 @@ class Session {
     policy_ = autoplay::MakePolicy(autoplay::PolicySpec{}, kSeed);
     player_ = std::make_unique<autoplay::SessionPlayer>(game_->World(), game_->Library(), *policy_);
     racer_ = std::make_unique<autoplay::RacePlayer>(game_->World(), game_->Library(), *policy_);
+    ui_ = std::make_unique<autoplay::GameUi>(game_->World());
   }
 
   // The player's racer may move.
   bool Racing() const { return racer_->Racing(); }
+  // The round screen is on top: a racer knocked out for a moment is still in the round.
+  bool InRound() { return ui_->CurrentScreen() == "Round"; }
   bool Over() const { return player_->Done(); }
   const std::string& Failure() const { return player_->Record().failure; }
 
@@ -78,6 +82,7 @@ class Session {
   std::unique_ptr<autoplay::PlayerPolicy> policy_;
   std::unique_ptr<autoplay::SessionPlayer> player_;
   std::unique_ptr<autoplay::RacePlayer> racer_;  // asked only whether the race is on
+  std::unique_ptr<autoplay::GameUi> ui_;         // asked only which screen is on top
 };
 
 // Runs frames until `done`: the frames run, or -1 at the limit.
@@ -110,7 +115,7 @@ void BM_SessionFrame(benchmark::State& state) {
       allocations += counter.Count();
     }
     state.PauseTiming();
-    const bool stillRacing = session->Racing();
+    const bool stillRacing = session->InRound();
     session.reset();
     state.ResumeTiming();
     if (!stillRacing) {
