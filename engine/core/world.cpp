@@ -233,7 +233,10 @@ void World::DestroyImmediate(SceneObject& object) {
 }
 
 void World::DestroyNow(SceneObject& root) {
-  std::vector<SceneObject*> tree;
+  // The list of the last destroy, reused; a destroy nested in a hook below finds it taken and
+  // makes its own.
+  std::vector<SceneObject*> tree = std::move(destroyed_);
+  tree.clear();
   CollectSubtree(root, tree);
   for (SceneObject* o : tree) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -261,6 +264,8 @@ void World::DestroyNow(SceneObject& root) {
     objects_[o.slot_].reset();
   }
   entriesRemoved_ = true;
+  tree.clear();
+  if (tree.capacity() > destroyed_.capacity()) destroyed_ = std::move(tree);
 }
 
 SceneObject* World::FirstLiveChild(SceneObject& object) {

@@ -175,6 +175,7 @@ class World {
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   std::vector<SceneObject*> walk_;  // objects of the tree walks under way, reused to spare allocations
+  std::vector<SceneObject*> destroyed_;  // the tree of the last destroy, reused likewise
   static size_t NextPerWorldIndex();
   bool entriesRemoved_ = false;  // null entries in components_ or objects_ wait for the end of the frame
   uint64_t nextId_ = 1;

@@ -1,6 +1,9 @@
 // Once a world is running, frames and the changes a game makes on every trigger contact
-// (activating, disabling, re-parenting pooled objects) cost no heap allocation.
+// (activating, disabling, re-parenting pooled objects, destroying what has run its course)
+// cost no heap allocation.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/core/world.h"
 #include "tests/support/heap_counter.h"
@@ -71,6 +74,40 @@ TEST(SteadyState, FramesThatActivateDisableAndReparentDoNotAllocate) {
   EXPECT_GE(counts.enabled - before.enabled, 3 * 60) << "the pooled tree was really switched on";
   EXPECT_GE(counts.disabled - before.disabled, 3 * 60);
   EXPECT_GT(counts.updates, before.updates);
+}
+
+// A hazard that has run its course goes: destroying a tree costs the heap nothing once a tree
+// of its size has been destroyed before (its memory is given back, none is taken).
+TEST(SteadyState, DestroyingATreeAllocatesNothing) {
+  Counts counts;
+  World world;
+  SceneObject& track = world.CreateObject("Track");
+  const auto makeLog = [&] {
+    SceneObject& log = world.CreateObject("Log", &track.GetTransform());
+    SceneObject& zone = world.CreateObject("Zone", &log.GetTransform());
+    world.CreateObject("Model", &log.GetTransform());
+    zone.AddComponent<Counting>(counts);
+    return &log;
+  };
+  world.Destroy(*makeLog());
+  world.Run(1, 1.0f / 60.0f);
+  std::vector<SceneObject*> logs;
+  for (int i = 0; i < 8; ++i) logs.push_back(makeLog());
+  const Counts before = counts;
+
+  long allocations = 0;
+  {
+    const hoptest::AllocationCounter counter;
+    for (SceneObject* log : logs) {
+      world.Destroy(*log);
+      world.Run(1, 1.0f / 60.0f);
+    }
+    allocations = counter.Count();
+  }
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(counts.disabled - before.disabled, 8) << "every log went, its zone disabled first";
+  EXPECT_EQ(track.GetTransform().Children().size(), 0u);
 }
 
 }  // namespace
