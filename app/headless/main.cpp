@@ -2,6 +2,7 @@
 // exists), `run` (a scenario script), `sim` (balance simulations) and
 // `validate`.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "app/headless/run_command.h"
 #include "app/headless/sim_command.h"
 #include "app/headless/validate_command.h"
+#include "app/headless/whole_number.h"
 #include "engine/content/type_registry.h"
 #include "platform/storage/user_paths.h"
 
@@ -20,7 +22,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: hoprace-headless play [--seconds N] | run --script FILE [--content DIR] [--seed N] [--home DIR]"
+               "usage: hoprace-headless play [--seconds N] [--seed N] [--nickname NAME]"
+               " | run --script FILE [--content DIR] [--seed N] [--home DIR]"
                " | sim [--sessions N] [--level L] [--seed S] [--player POLICY] [--content DIR] [--json FILE]"
                " | validate [DIR] | validate --types\n");
   return 2;
@@ -35,6 +38,20 @@ int Play(int argc, char** argv) {
       options.seconds = std::strtod(argv[++i], &end);
       if (*end != '\0' || !(options.seconds > 0.0) || options.seconds > 3600.0) {
         std::fprintf(stderr, "play: --seconds takes a number of seconds from 0 to 3600, not '%s'\n", argv[i]);
+        return 2;
+      }
+    } else if (arg == "--seed" && i + 1 < argc) {
+      const std::optional<uint64_t> seed = WholeNumber(argv[++i], 0, UINT64_MAX);
+      if (!seed) {
+        std::fprintf(stderr, "play: --seed takes a whole number from 0 to %llu, not '%s'\n",
+                     static_cast<unsigned long long>(UINT64_MAX), argv[i]);
+        return 2;
+      }
+      options.seed = *seed;
+    } else if (arg == "--nickname" && i + 1 < argc) {
+      options.nickname = argv[++i];
+      if (options.nickname.empty()) {
+        std::fprintf(stderr, "play: --nickname takes a name to type, not an empty text\n");
         return 2;
       }
     } else {

@@ -1,7 +1,10 @@
 // `play`: a headless session of the game from a content pack, with a scripted human player, told
-// on standard output. The desktop game plays it when there is no display to open a window on.
+// on standard output from the start-up to the end of the session (or until its time is up); the
+// same seed tells the same session. The desktop game plays it when there is no display to open a
+// window on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/storage/user_paths.h"
@@ -12,7 +15,11 @@ class TypeRegistry;
 
 struct PlayOptions {
   std::string contentDir = "content";
-  double seconds = 20.0;  // of game time
+  // Most game time to play; a session ends well before.
+  double seconds = 900.0;
+  uint64_t seed = 1;
+  // Typed into the main screen's nickname field when not empty.
+  std::string nickname{};
 };
 
 // Exit status: 0 after a clean run, 1 when the content has problems, the game never reached its

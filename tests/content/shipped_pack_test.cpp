@@ -316,11 +316,14 @@ TEST_P(ShippedSession, PlaysThroughWithoutAnError) {
     return found->second;
   };
   testing::internal::CaptureStdout();
-  const int status = RunPlay(types, environment, PlayOptions{ShippedContent().string(), 60.0});
+  PlayOptions options;
+  options.contentDir = ShippedContent().string();
+  options.seconds = 60.0;
+  const int status = RunPlay(types, environment, options);
   const std::string output = testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 0) << output;
-  for (const std::string& told : {std::string("\"Round\" shown: \"") + GetParam().shown + "\"", std::string("round on"),
-                                 std::string("player on line ")})
+  for (const std::string& told : {std::string("\"Round\" shown: \"") + GetParam().shown + "\"", std::string("round 1 of 4 begins"),
+                                 std::string("lines: ")})
     EXPECT_NE(output.find(told), std::string::npos) << told << "\n" << output;
 }
 

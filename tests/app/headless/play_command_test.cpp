@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -39,21 +40,22 @@ struct PlayCommand : testing::Test {
   PlayCommand() { RegisterAllTypes(types); }
 
   // Runs `play` with the player's files under a home of its own and a German locale.
-  int Play(const std::filesystem::path& content, double seconds) {
-    const std::map<std::string, std::string> variables{{"HOPRACE_HOME", home.Dir().string()}, {"LANG", "de_DE.UTF-8"}};
+  int Play(const std::filesystem::path& content, double seconds, uint64_t seed = 1, std::string nickname = "") {
+    const std::map<std::string, std::string> variables{{"HOPRACE_HOME", home->Dir().string()}, {"LANG", "de_DE.UTF-8"}};
     const platform::Environment environment = [variables](std::string_view name) -> std::optional<std::string> {
       const auto found = variables.find(std::string(name));
       if (found == variables.end()) return std::nullopt;
       return found->second;
     };
     testing::internal::CaptureStdout();
-    const int status = RunPlay(types, environment, PlayOptions{content, seconds});
+    const int status = RunPlay(types, environment,
+                               PlayOptions{.contentDir = content, .seconds = seconds, .seed = seed, .nickname = std::move(nickname)});
     output = testing::internal::GetCapturedStdout();
     return status;
   }
 
   engine::TypeRegistry types;
-  content_test::TempPack home;
+  std::unique_ptr<content_test::TempPack> home = std::make_unique<content_test::TempPack>();
   std::string output;
 };
 
@@ -71,9 +73,10 @@ TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
   for (const char* told : {"A headless session of the game, told as text.", "scene 0 \"boot\" loaded", "scene 1 \"game\" loaded",
                            "screen 0 \"Main\" shown: \"Hop Race\", \"player\", \"Language\", \"Music\", \"Sound\", \"No ads\", \"Tap to start\"",
                            "the player presses Main/StartButton at (540, 1520)",
-                           "screen 1 \"Round\" shown: \"Level 1\", \"Round 1\", \"3\"", "racer 0 \"player\"",
+                           "screen 1 \"Round\" shown: \"Level 1\", \"Round 1\", \"3\"", "racer 0 joins: player (the player)",
                            "the player's country: DE",
-                           "sound: sounds/lobby.ogg (loop)", "sound: sounds/count_three.ogg", "round on",
+                           "music: sounds/lobby.ogg", "sound: sounds/count_three.ogg", "round 1 of 4 begins: 5 racers",
+                           "the track: Starter, ", "time is up after 5 s of game time, before the session ended",
                            "analytics: StartLevel", "the player's level in the preference store: 0",
                            "language: English", "analytics: ads_banner_get", "analytics: ads_inter_loaded",
                            "ad: a 320x50 banner shows at the bottom of the screen",
@@ -85,14 +88,14 @@ TEST_F(PlayCommand, PlaysASessionOfTheShippedPackAndKeepsThePlayersFiles) {
   EXPECT_EQ(joined, 5) << output;
 
   // The quit saved the player's data; the analytics went to the JSON-lines file.
-  EXPECT_NE(ReadFile(home.Dir() / "preferences.json").find("\"playerLevel\": 0"), std::string::npos);
-  EXPECT_NE(ReadFile(home.Dir() / "analytics.jsonl").find("\"name\":\"StartLevel\""), std::string::npos);
+  EXPECT_NE(ReadFile(home->Dir() / "preferences.json").find("\"playerLevel\": 0"), std::string::npos);
+  EXPECT_NE(ReadFile(home->Dir() / "analytics.jsonl").find("\"name\":\"StartLevel\""), std::string::npos);
   // Leaving the game scheduled the two reminders; the ad key never reaches the log.
-  const std::string reminders = ReadFile(home.Dir() / "notifications.json");
+  const std::string reminders = ReadFile(home->Dir() / "notifications.json");
   size_t pending = 0;
   for (size_t at = reminders.find("\"fireTime\""); at != std::string::npos; at = reminders.find("\"fireTime\"", at + 1)) ++pending;
   EXPECT_EQ(pending, 2u) << reminders;
-  EXPECT_EQ(ReadFile(home.Dir() / "hoprace.log").find("0a1b2c3d"), std::string::npos);
+  EXPECT_EQ(ReadFile(home->Dir() / "hoprace.log").find("0a1b2c3d"), std::string::npos);
 }
 
 TEST_F(PlayCommand, EveryShippedLanguageHasATextForEveryTerm) {
@@ -117,20 +120,95 @@ TEST_F(PlayCommand, EveryShippedLanguageHasATextForEveryTerm) {
 TEST_F(PlayCommand, TheOpponentsHopOnTheirClocksOnceTheRoundIsOn) {
   // Ten seconds end within the first round, while all four opponents still race.
   ASSERT_EQ(Play(ShippedContent(), 10.0), 0) << output;
-  const size_t roundOn = output.find("round on");
   ASSERT_NE(roundOn, std::string::npos) << output;
   // The last report of the lines: every opponent has left the start line by then.
-  const std::string marker = "opponents on lines ";
+  const std::string marker = "lines: ";
   const size_t last = output.rfind(marker);
   ASSERT_NE(last, std::string::npos) << output;
   ASSERT_GT(last, roundOn) << output;
   std::istringstream lines(output.substr(last + marker.size(), output.find('\n', last) - last - marker.size()));
   int opponents = 0;
-  for (std::string line; std::getline(lines, line, ',');) {
+  for (std::string racer; std::getline(lines, racer, ',');) {
+    if (racer.find("(the player)") != std::string::npos) continue;
     ++opponents;
-    EXPECT_GT(std::stoi(line), 0) << output;
+    EXPECT_GT(std::stoi(racer.substr(racer.rfind(' ') + 1)), 0) << racer << "\n" << output;
   }
   EXPECT_EQ(opponents, 4) << output;
+}
+
+// The lines of one told session that tell how it ended, and the level stored for the player.
+struct Ending {
+  bool won;
+  std::string storedLevel;
+};
+
+// Either story is a whole one: a won session names the final and raises the stored level; a lost
+// one has the player left over once, the revive skipped and the level kept.
+Ending CheckTheStory(const std::string& output) {
+  const auto count = [&](const std::string& text) {
+    int n = 0;
+    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("the session is over: "), 1) << output;
+  const bool won = output.find("the session is over: the player won the final and reached level 1") != std::string::npos;
+  if (won) {
+    for (const char* told : {"round 1 of 4 begins", "round 2 of 4 begins", "round 3 of 4 begins", "the final begins: 2 racers",
+                             "is eliminated in round 1", "is eliminated in round 2", "is eliminated in round 3",
+                             "is eliminated in the final", "the player's level rises from 0 to 1",
+                             "the player's level in the preference store: 1"})
+      EXPECT_NE(output.find(told), std::string::npos) << told << "\n" << output;
+    EXPECT_EQ(count("(the player) is the one left over"), 0) << output;
+  } else {
+    for (const char* told : {"the session is over: the player is out, and the level stays at 0",
+                             "the game offers a revive for a video", "the player presses Revive/SkipButton",
+                             "\"Restart\"", "the player's level in the preference store: 0"})
+      EXPECT_NE(output.find(told), std::string::npos) << told << "\n" << output;
+    EXPECT_EQ(count("(the player) is the one left over"), 1) << output;
+    EXPECT_EQ(output.find("the player's level rises"), std::string::npos) << output;
+  }
+  // Leaving the game told the reminders it scheduled.
+  EXPECT_EQ(count("notification scheduled: "), 2) << output;
+  return {won, won ? "1" : "0"};
+}
+
+TEST_F(PlayCommand, TellsAWholeSessionToItsEndWonOrLost) {
+  bool wins = false;
+  bool losses = false;
+  for (const uint64_t seed : {1, 4}) {
+    home = std::make_unique<content_test::TempPack>();
+    ASSERT_EQ(Play(ShippedContent(), 900.0, seed), 0) << output;
+    const Ending ending = CheckTheStory(output);
+    (ending.won ? wins : losses) = true;
+    EXPECT_NE(ReadFile(home->Dir() / "preferences.json").find("\"playerLevel\": " + ending.storedLevel), std::string::npos)
+        << "seed " << seed;
+  }
+  // The two seeds tell both endings.
+  EXPECT_TRUE(wins);
+  EXPECT_TRUE(losses);
+}
+
+// What differs between two runs: where the player's files are and the wall clock's reminders.
+std::string WithoutTheRunsOwnLines(const std::string& output, const std::string& home) {
+  std::istringstream lines(output);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(home) == std::string::npos && line.find("notification scheduled") == std::string::npos) kept += line + "\n";
+  return kept;
+}
+
+TEST_F(PlayCommand, TheSameSeedTellsTheSameSessionAndTheNicknameIsTypedAndShown) {
+  ASSERT_EQ(Play(ShippedContent(), 900.0, 2, "Zoë"), 0) << output;
+  const std::string first = WithoutTheRunsOwnLines(output, home->Dir().string());
+  for (const char* told : {"the player presses Main/Nickname", "the player types the nickname \"Zoë\"",
+                           "racer 0 joins: player (the player)", "Zoë (the player) crosses the finish line",
+                           "screen 3 \"Result\" shown: \"You made it!\", \""})
+    EXPECT_NE(first.find(told), std::string::npos) << told << "\n" << first;
+  EXPECT_NE(ReadFile(home->Dir() / "preferences.json").find("\"playerName\": \"Zoë\""), std::string::npos);
+
+  home = std::make_unique<content_test::TempPack>();
+  ASSERT_EQ(Play(ShippedContent(), 900.0, 2, "Zoë"), 0) << output;
+  EXPECT_EQ(WithoutTheRunsOwnLines(output, home->Dir().string()), first);
 }
 
 TEST_F(PlayCommand, ContentWithProblemsIsNamedAndNothingStarts) {
@@ -141,7 +219,7 @@ TEST_F(PlayCommand, ContentWithProblemsIsNamedAndNothingStarts) {
   EXPECT_EQ(Play(broken.Dir(), 5.0), 1);
   EXPECT_NE(output.find("variables/max_players.json: /fields/_value"), std::string::npos) << output;
   EXPECT_EQ(output.find("scene 0"), std::string::npos) << output;
-  EXPECT_FALSE(std::filesystem::exists(home.Dir() / "preferences.json"));
+  EXPECT_FALSE(std::filesystem::exists(home->Dir() / "preferences.json"));
 }
 
 }  // namespace
