@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/startup/all_types.h"
@@ -22,7 +23,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: hoprace-headless play [--seconds N] [--seed N] [--nickname NAME]"
+               "usage: hoprace-headless play [--seconds N] [--seed N] [--nickname NAME] [--player POLICY]"
                " | run --script FILE [--content DIR] [--seed N] [--home DIR]"
                " | sim [--sessions N] [--level L] [--seed S] [--player POLICY] [--content DIR] [--json FILE]"
                " | validate [DIR] | validate --types\n");
@@ -48,6 +49,13 @@ int Play(int argc, char** argv) {
         return 2;
       }
       options.seed = *seed;
+    } else if (arg == "--player" && i + 1 < argc) {
+      try {
+        options.player = autoplay::ParsePolicy(argv[++i]);
+      } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "play: --player: %s\n", e.what());
+        return 2;
+      }
     } else if (arg == "--nickname" && i + 1 < argc) {
       options.nickname = argv[++i];
       if (options.nickname.empty()) {

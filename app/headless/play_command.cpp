@@ -80,7 +80,7 @@ int RunPlay(const engine::TypeRegistry& types, const platform::Environment& envi
 
   SessionNarrator narrator(world, library, platform.Audio(), game.AdMediation());
   narrator.Attach();
-  ScriptedHuman human(world, library, narrator, options.nickname);
+  ScriptedHuman human(world, library, narrator, options.nickname, options.player, options.seed);
   const int frames = static_cast<int>(std::ceil(options.seconds / kStep));
   bool reached = true;
   try {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/autoplay/player_policy.h"
 #include "platform/storage/user_paths.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ struct PlayOptions {
   uint64_t seed = 1;
   // Typed into the main screen's nickname field when not empty.
   std::string nickname{};
+  // How the scripted player races.
+  autoplay::PolicySpec player{};
 };
 
 // Exit status: 0 after a clean run, 1 when the content has problems, the game never reached its

@@ -25,11 +25,11 @@ constexpr double kSkipAfter = 3.0;
 }  // namespace
 
 ScriptedHuman::ScriptedHuman(engine::World& world, engine::ContentLibrary& library, SessionNarrator& narrator,
-                             std::string nickname)
+                             std::string nickname, const autoplay::PolicySpec& policy, uint64_t seed)
     : world_(world),
       narrator_(narrator),
       nickname_(std::move(nickname)),
-      policy_(autoplay::MakePolicy({autoplay::PolicyKind::Perfect}, 0)),
+      policy_(autoplay::MakePolicy(policy, seed)),
       ui_(world),
       race_(world, library, *policy_) {}
 

@@ -1,10 +1,12 @@
 // The scripted player of `play`. It plays through the screens as a player would, with presses
 // and releases of the pointer: it types its nickname into the main screen's field when it has
-// one, presses the start control, races with the perfect player of app/autoplay (it hops once
-// landed onto a line that stays safe for the hop, looking ahead with the opponents' probe),
+// one, presses the start control, races with a player policy of app/autoplay (by default the
+// perfect one: it hops once landed onto a line that stays safe for the hop, looking ahead with
+// the opponents' probe),
 // presses the result screen's button a moment after it shows, and skips the revive offer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +27,11 @@ class SessionNarrator;
 
 class ScriptedHuman {
  public:
-  // `nickname` empty: the field is left as it is. Throws std::runtime_error naming what the pack
-  // lacks for the race (see autoplay::RacePlayer).
-  ScriptedHuman(engine::World& world, engine::ContentLibrary& library, SessionNarrator& narrator, std::string nickname);
+  // `nickname` empty: the field is left as it is. The race is played by `policy` (its draws
+  // seeded by `seed`). Throws std::runtime_error naming what the pack lacks for the race (see
+  // autoplay::RacePlayer).
+  ScriptedHuman(engine::World& world, engine::ContentLibrary& library, SessionNarrator& narrator, std::string nickname,
+                const autoplay::PolicySpec& policy = {}, uint64_t seed = 1);
 
   // One step before each frame; false when the game stopped answering (told on standard output).
   bool Step();
