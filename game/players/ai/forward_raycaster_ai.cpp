@@ -8,7 +8,9 @@
 #include "engine/physics/physics.h"
 #include "engine/random/random.h"
 #include "game/core/base_objects/base_object.h"
+#include "game/players/jumping/jumpable.h"
 #include "game/track/obstacles/obstacle_identity.h"
+#include "game/track/obstacles/obstacle_safe_switcher.h"
 
 namespace GameLogic::AI {
 
@@ -27,7 +29,10 @@ void ForwardRaycasterAI::Register(engine::TypeRegistry& types) {
 
 bool ForwardRaycasterAI::CanJump(BaseObject& invoker) {
   const Components::ObstacleIdentity* obstacle = ObstacleAhead(invoker.World(), invoker.GetTransform().Position());
-  return !obstacle || obstacle->IsSafe() || invoker.World().Random().Value() <= _deadRate.Value();
+  if (!obstacle) return true;
+  const Components::Jumpable* jumpable = invoker.Component<Components::Jumpable>();
+  const float hop = jumpable ? jumpable->JumpDuration() : 0.0f;
+  return SafeForHop(*obstacle, hop) || invoker.World().Random().Value() <= _deadRate.Value();
 }
 
 const Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleAhead(engine::World& world, const engine::Vec3& origin) const {
@@ -50,7 +55,25 @@ Components::ObstacleIdentity* IdentityOf(BaseObject& base) {
   return nullptr;
 }
 
+// The component of exact type T beside the obstacle's identity, or nullptr.
+template <typename T>
+const T* BesideOf(const Components::ObstacleIdentity& obstacle) {
+  for (const engine::Handle<GameCore::BaseObjects::BaseComponent>& entry : obstacle.Container().Get().Components()) {
+    GameCore::BaseObjects::BaseComponent* component = entry.Lock();
+    if (component && typeid(*component) == typeid(T)) return static_cast<const T*>(component);
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+bool ForwardRaycasterAI::SafeForHop(const Components::ObstacleIdentity& obstacle, float hopSeconds) {
+  if (!obstacle.IsSafe()) return false;
+  // Safe now but turning dangerous before the hop lands is no safer than dangerous: racers that
+  // hopped on the last safe moment were hit and, back after their release time, did it again.
+  const auto* switcher = BesideOf<Components::ObstacleSafeSwitcher>(obstacle);
+  return !switcher || switcher->SecondsToSwitch() > hopSeconds;
+}
 
 Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleOf(const engine::Collider& hit) {
   const engine::Transform* parent = hit.GetTransform().Parent();

@@ -1,6 +1,7 @@
 // Looks one line ahead before a hop: a sphere cast along world +Z from the racer's base object,
 // 1.1 lines long, against the designer's layers. A free path, or anything that is not a
-// dangerous obstacle, says jump; a dangerous obstacle says jump only with the dead rate's
+// dangerous obstacle, says jump; a blinking one that turns dangerous before the racer's hop
+// would land counts as dangerous; a dangerous obstacle says jump only with the dead rate's
 // chance. The collider hit may sit up to two levels below the obstacle's base object: its
 // parent's base object is asked for an ObstacleIdentity, then that one's parent's. Created in
 // the editor under "Game/AI/ForwardRaycasterAI".
@@ -31,6 +32,8 @@ class ForwardRaycasterAI : public AILogic {
   float JumpDistance() const { return _jumpDistance.Value(); }
 
  private:
+  // Whether `obstacle` is safe and, if it blinks, stays safe for a hop of `hopSeconds`.
+  static bool SafeForHop(const Components::ObstacleIdentity& obstacle, float hopSeconds);
   // The ObstacleIdentity that `hit` belongs to, or nullptr.
   static Components::ObstacleIdentity* ObstacleOf(const engine::Collider& hit);
 

@@ -44,6 +44,8 @@ class Jumpable : public GameCore::BaseObjects::BaseComponent, public GameCore::C
   void Afterjump();
   void EnableCollider();
 
+  // Seconds from take-off to landing.
+  float JumpDuration() const { return _jumpDuration.Value(); }
   // Jumps since the racer was last enabled: the line it is on.
   int Jumps() const { return jumps; }
   // Whether an arc still carries the racer: it has not landed on its line yet.

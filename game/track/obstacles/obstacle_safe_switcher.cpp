@@ -1,5 +1,9 @@
 #include "game/track/obstacles/obstacle_safe_switcher.h"
+#include <algorithm>
+#include <limits>
+
 #include "engine/random/random.h"
+#include "engine/time/time.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
@@ -35,11 +39,17 @@ void ObstacleSafeSwitcher::DisableObject() {
   BaseComponent::DisableObject();
 }
 
+float ObstacleSafeSwitcher::SecondsToSwitch() const {
+  if (!_worker.IsRunning()) return std::numeric_limits<float>::max();
+  return static_cast<float>(std::max(0.0, _switchAt - World().Time().GameTime()));
+}
+
 void ObstacleSafeSwitcher::StopWorker() { StopRoutine(_worker); }
 
 engine::Routine ObstacleSafeSwitcher::Switching(engine::Handle<ObstacleIdentity> identity) {
   // One wait for the first period, so the delay adds no frame of its own.
   const float startDelay = World().Random().Range(MinRandomStartDelay.Value(), MaxRandomStartDelay.Value());
+  _switchAt = World().Time().GameTime() + PeriodOf(identity->IsSafe()) + startDelay;
   co_await engine::WaitSeconds(PeriodOf(identity->IsSafe()) + startDelay);
   const engine::Handle<GameCore::BaseObjects::BaseObject> obstacle = Container();
   while (!identity.IsMissing() && !obstacle.IsMissing()) {
@@ -50,6 +60,7 @@ engine::Routine ObstacleSafeSwitcher::Switching(engine::Handle<ObstacleIdentity>
       continue;
     }
     identity->SetState(!identity->IsSafe());
+    _switchAt = World().Time().GameTime() + PeriodOf(identity->IsSafe());
     co_await engine::WaitSeconds(PeriodOf(identity->IsSafe()));
   }
 }

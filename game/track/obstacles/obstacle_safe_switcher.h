@@ -24,6 +24,10 @@ class ObstacleSafeSwitcher : public GameCore::BaseObjects::BaseComponent {
   // Stops the blinking; for designers to bind.
   void StopWorker();
 
+  // Game time left until the blinking switches the state next; a huge number when it is not
+  // blinking. A look-ahead weighs it against the time a hop takes.
+  float SecondsToSwitch() const;
+
   void Init() override;
   void EnableObject() override;
   void DisableObject() override;
@@ -39,6 +43,7 @@ class ObstacleSafeSwitcher : public GameCore::BaseObjects::BaseComponent {
 
   engine::Handle<ObstacleIdentity> _identity;
   engine::Routine _worker;
+  double _switchAt = 0.0;
 };
 
 }  // namespace GameLogic::Components

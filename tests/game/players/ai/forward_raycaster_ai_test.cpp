@@ -8,6 +8,7 @@
 #include "game/core/variables/float_variable.h"
 #include "game/core/variables/int_variable.h"
 #include "game/players/jumping/jumpable.h"
+#include "game/players/jumping/player_identity.h"
 #include "game/track/obstacles/obstacle_identity.h"
 #include "tests/game/players/ai/ai_pack.h"
 
@@ -131,6 +132,25 @@ TEST(ForwardRaycasterAI, FollowsTheDeadRateTheDifficultyControllerWrites) {
   int yes = 0;
   for (int i = 0; i < 4000; ++i) yes += look.logic.CanJump(look.racer) ? 1 : 0;
   EXPECT_NEAR(yes / 4000.0, 0.1, 0.02);
+}
+
+TEST(ForwardRaycasterAI, ABlinkingObstacleThatTurnsDangerousBeforeTheHopLandsCountsAsDangerous) {
+  // The racer's hop takes 0.5 s; the obstacle is safe for 2 s, then dangerous for 1 s.
+  struct Case {
+    float seconds;  // since the obstacle was placed, safe
+    bool jumps;
+  };
+  const Case cases[] = {{0.1f, true}, {1.4f, true}, {1.6f, false}, {2.5f, false}, {3.1f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.seconds << " s");
+    AiPack pack;
+    Lookout look(pack);
+    look.deadRate.SetValue(0.0f);
+    look.racer.Component<Components::PlayerIdentity>()->CanMove().SetValue(false);  // it only looks
+    look.Put("templates/obstacles/blinking", 2.0f);
+    pack.Seconds(c.seconds);
+    EXPECT_EQ(look.logic.CanJump(look.racer), c.jumps);
+  }
 }
 
 TEST(ForwardRaycasterAI, AnOpponentAtDeadRateZeroWaitsBeforeDangerUntilItTurnsSafe) {
