@@ -4,6 +4,7 @@
 // (or into HOP_TEST_PICTURES when it is set, to look at them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <functional>
@@ -158,6 +159,16 @@ TEST_F(DesktopPlay, ASessionFromTheMainScreenToTheResult) {
           midRaceTaken = true;
           const Shot race = Picture("race.png");
           EXPECT_GT(race.DistinctColours(), 50) << "the race is nearly one colour";
+          // The racers stand on the track in their bright colours, unlike the pale track and sky.
+          int seen = 0;
+          for (const engine::Vec2& at : session_->RacersOnScreen(race.width, race.height)) {
+            if (at.x < 0 || at.y < 0 || at.x >= race.width || at.y >= race.height) continue;
+            ++seen;
+            const Rgb body = race.At(at);
+            EXPECT_GT(std::max({body.r, body.g, body.b}) - std::min({body.r, body.g, body.b}), 80)
+                << "no racer drawn at " << at.x << "," << at.y << ": " << body.r << " " << body.g << " " << body.b;
+          }
+          EXPECT_GE(seen, 3) << "fewer than three racers in view";
         }
         return false;
       },

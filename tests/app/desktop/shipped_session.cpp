@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/content/content_library.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/base_objects/base_object.h"
@@ -94,6 +99,31 @@ GameCore::BaseObjects::BaseObject* ShippedSession::Player() const {
     if (identity && identity->PlayerID().Value() == playerId->Value()) return racer;
   }
   return nullptr;
+}
+
+std::vector<engine::Vec2> ShippedSession::RacersOnScreen(int width, int height) const {
+  std::vector<engine::Vec2> points;
+  const auto& cameras = engine::RenderList::Of(world_).Cameras();
+  auto* racers = library_.FindAsset<GameCore::RuntimeLists::RuntimeList>("lists/racers");
+  if (cameras.empty() || !racers) return points;
+  const engine::Camera& camera = *cameras.front();
+  // The world is left-handed: x right, y up, z ahead, as the drawing's view keeps it.
+  const engine::Transform& eye = camera.GetTransform();
+  const glm::mat3 axes = glm::mat3_cast(eye.Rotation());
+  glm::mat4 view(glm::transpose(axes));
+  view[3] = glm::vec4(-(glm::transpose(axes) * eye.Position()), 1.0f);
+  const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.FieldOfView()),
+                                                     static_cast<float>(width) / static_cast<float>(height),
+                                                     camera.NearClip(), camera.FarClip());
+  for (const auto& entry : racers->Objects()) {
+    GameCore::BaseObjects::BaseObject* racer = entry.Lock();
+    if (!racer) continue;
+    // The body sits half a unit above the racer's feet.
+    const glm::vec4 clip = projection * view * glm::vec4(racer->Object().GetTransform().Position() + engine::Vec3(0, 0.5f, 0), 1.0f);
+    if (clip.w <= 0.0f) continue;
+    points.push_back({(clip.x / clip.w * 0.5f + 0.5f) * width, (0.5f - clip.y / clip.w * 0.5f) * height});
+  }
+  return points;
 }
 
 int ShippedSession::PlayerJumps() const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/frontend/frontend_loop.h"
 #include "engine/core/world.h"
@@ -48,6 +49,9 @@ class ShippedSession {
   // Presses and releases the primary pointer at `at`, for the next update.
   void Tap(engine::Vec2 at);
   GameCore::BaseObjects::BaseObject* Player() const;
+  // Where the racers' bodies are on a screen of `width` x `height` pixels, seen through the
+  // scene's camera as the drawing sees it; racers behind the camera are left out.
+  std::vector<engine::Vec2> RacersOnScreen(int width, int height) const;
   int PlayerJumps() const;
   bool PlayerMayMove() const;
 
