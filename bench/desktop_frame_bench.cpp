@@ -3,6 +3,8 @@
 // and the start-up, from nothing to the first frame drawn.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,6 +45,14 @@ std::unique_ptr<DesktopGame> Open(const engine::TypeRegistry& types, const TempH
   return game;
 }
 
+// CPU time of this thread so far, in microseconds: what the update and the drawing cost the
+// game's own thread (a software GL driver's worker threads are not in it).
+double ThreadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 void Frame(DesktopGame& game) {
   game.Loop().Step();
   game.Draw();
@@ -73,24 +83,32 @@ void BM_DesktopFrameMidRace(benchmark::State& state) {
   const int jumpsBefore = session.PlayerJumps();
   long updateAllocations = 0;
   long drawAllocations = 0;
+  double updateMicros = 0.0;
+  double drawMicros = 0.0;
   int frame = 0;
   for (auto _ : state) {
     // A steady player's taps, one every 24 frames.
     if (frame++ % 24 == 0) session.Tap(ground);
+    const double start = ThreadCpuMicros();
     {
       const hoptest::AllocationCounter counter;
       game->Loop().Step();
       updateAllocations += counter.Count();
     }
+    const double updated = ThreadCpuMicros();
     {
       const hoptest::AllocationCounter counter;
       game->Draw();
       drawAllocations += counter.Count();
     }
+    updateMicros += updated - start;
+    drawMicros += ThreadCpuMicros() - updated;
   }
   using benchmark::Counter;
   state.counters["update_allocs_per_frame"] = Counter(static_cast<double>(updateAllocations), Counter::kAvgIterations);
   state.counters["draw_allocs_per_frame"] = Counter(static_cast<double>(drawAllocations), Counter::kAvgIterations);
+  state.counters["update_cpu_us"] = Counter(updateMicros, Counter::kAvgIterations);
+  state.counters["draw_cpu_us"] = Counter(drawMicros, Counter::kAvgIterations);
   state.counters["player_jumps"] = static_cast<double>(session.PlayerJumps() - jumpsBefore);
   state.counters["round_on"] = session.CurrentScreen() == "Round" ? 1 : 0;
 }
