@@ -6,8 +6,7 @@
 #include <random>
 #include <thread>
 
-#include "app/headless/play_command.h"
-#include "app/headless/run_command.h"
+#include "app/desktop/headless_fallback.h"
 #include "app/scenario/scenario_runner.h"
 #include "app/scenario/scenario_script.h"
 #include "engine/audio/audio_system.h"
@@ -177,30 +176,24 @@ void PrintProblems(const DesktopOptions& options, const std::vector<engine::Cont
 }  // namespace
 
 int RunDesktop(const engine::TypeRegistry& types, const platform::Environment& environment,
-               const DesktopOptions& options) {
+               const DesktopOptions& given) {
   std::optional<scenario::ScenarioScript> script;
-  if (options.script) {
+  if (given.script) {
     try {
-      script = scenario::LoadScenario(platform::DiskFileSystem(), options.script->string());
+      script = scenario::LoadScenario(platform::DiskFileSystem(), given.script->string());
     } catch (const scenario::ScenarioError& e) {
       std::fprintf(stderr, "hoprace play: %s\n", e.what());
       return 2;
     }
   }
+  DesktopOptions options = given;
+  // A script is written for its seed; one given on the command line replaces it.
+  if (!options.seed && script) options.seed = script->seed;
   DesktopGame::Failure failure;
   std::unique_ptr<DesktopGame> desktop = DesktopGame::Open(types, options, environment, failure, !script);
   if (!desktop) {
-    if (failure.noDisplay) {
-      std::printf("hoprace: %s: %s in the terminal instead\n", failure.error.c_str(),
-                  script ? "following the script headless" : "playing a headless session");
-      std::fflush(stdout);
-      if (script)
-        return RunScenario(types, RunOptions{.script = options.script->string(),
-                                             .contentDir = options.contentDir.string(),
-                                             .seed = options.seed.value_or(1),
-                                             .home = std::nullopt});
-      return RunPlay(types, environment, PlayOptions{.contentDir = options.contentDir.string()});
-    }
+    if (failure.noDisplay)
+      return PlayWithoutDisplay(types, environment, options, options.seed ? *options.seed : FreshSeed(), failure.error);
     if (!failure.problems.empty()) PrintProblems(options, failure.problems);
     else std::printf("hoprace: %s\n", failure.error.c_str());
     return 1;

@@ -99,9 +99,9 @@ class DesktopGame final : public scenario::ScenarioHost {
 };
 
 // `hoprace play`: the game in a window until it is closed (or for `frames` frames, or until the
-// scenario script ends). Without a display it says so in one line and plays a headless session
-// in the terminal. Exit status: 0 after a clean run; 1 when the game could not start, logged an
-// error, a scenario step failed, or the screenshot could not be written; 2 for a script that
-// cannot be read.
+// scenario script ends). Without a display it says so in one line and plays the same run
+// headless in the terminal (headless_fallback.h). Exit status: 0 after a clean run; 1 when the
+// game could not start, logged an error, a scenario step failed, or the screenshot could not be
+// written (nor made, without a display); 2 for a script that cannot be read.
 int RunDesktop(const engine::TypeRegistry& types, const platform::Environment& environment,
                const DesktopOptions& options);
