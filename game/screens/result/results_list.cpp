@@ -1,7 +1,12 @@
 #include "game/screens/result/results_list.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
 #include "engine/animation/clip_animation.h"
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/players/jumping/player_identity.h"
@@ -28,7 +33,9 @@ void ResultsList::Register(engine::TypeRegistry& types) {
 
 void ResultsList::Show() {
   ScreenLogicExtension::Show();
-  const GameLogic::Data::SessionPlayersData& table = *_sessionPlayers.Value();
+  const std::shared_ptr<GameLogic::Data::SessionPlayersData>& held = _sessionPlayers.Value();
+  if (!held) throw engine::MissingReferenceError(engine::ComponentFault(*this, "_sessionPlayers holds no table"));
+  const GameLogic::Data::SessionPlayersData& table = *held;
   const auto& completed = RequiredField(_completeRoundHandler, *this, "_completeRoundHandler").CompletedPlayers();
   const size_t finishers = completed.size();
   for (size_t i = 0; i < finishers; ++i) {
@@ -39,9 +46,11 @@ void ResultsList::Show() {
     if (id < 0 || static_cast<size_t>(id) >= table.SessionPlayers().size() || !table.SessionPlayers()[id]) continue;
     row->UpdateUI(*table.SessionPlayers()[static_cast<size_t>(id)], false);
   }
-  for (int k = _currentRound.Value(); k >= 0; --k) {
+  // Rounds past the table have no one eliminated in them.
+  const int lastRound = std::min<int64_t>(_currentRound.Value(), static_cast<int64_t>(table.LostPlayers().size()) - 1);
+  for (int k = lastRound; k >= 0; --k) {
     ResultsListContainer* row = Row(finishers + static_cast<size_t>(k));
-    if (!row || static_cast<size_t>(k) >= table.LostPlayers().size() || !table.LostPlayers()[k]) continue;
+    if (!row || !table.LostPlayers()[static_cast<size_t>(k)]) continue;
     row->UpdateUI(*table.LostPlayers()[static_cast<size_t>(k)], true);
   }
   RequiredField(_background, *this, "_background").Object().SetActive(!_isPlayerLost.Value());
