@@ -67,6 +67,7 @@
 #include "game/players/views/view_data.h"
 #include "game/pooling/object_pool.h"
 #include "game/pooling/poolable_object.h"
+#include "game/screens/a_button_extension.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/main/change_language_button.h"
 #include "game/screens/main/interstital_runner.h"
@@ -119,6 +120,7 @@
 #include "game/track/commands/other/kill_player.h"
 #include "game/track/commands/sounds/play_ranged_sound_command.h"
 #include "game/track/commands/sounds/play_sound_command.h"
+#include "game/track/commands/transformations/a_move_at_delta.h"
 #include "game/track/commands/transformations/change_scale.h"
 #include "game/track/commands/transformations/move_object_at_delta.h"
 #include "game/track/commands/transformations/move_object_view_at_delta.h"
@@ -172,6 +174,7 @@
 #include "game/ui_core/screen_switchers/raycaster_switcher.h"
 #include "game/ui_core/screen_switchers/sleep_swithcer.h"
 #include "game/ui_core/screen_switchers/velmo_anim_screen_switch.h"
+#include "game/ui_core/transitions/a_core_button_transition.h"
 #include "game/ui_core/transitions/ui_prev_screen_transition.h"
 #include "game/ui_core/transitions/ui_reset_stack_transition.h"
 #include "game/ui_core/transitions/ui_sub_core_transition.h"
@@ -298,6 +301,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   GameLogic::Commands::Triggerable::SpawnObjectAtTrigger::Register(types);
   GameLogic::Commands::View::SetViewAnimTrigger::Register(types);
   GameLogic::Commands::Transformations::ChangeScale::Register(types);
+  GameLogic::Commands::Transformations::AMoveAtDelta::Register(types);
   GameLogic::Commands::Transformations::MoveObjectAtDelta::Register(types);
   GameLogic::Commands::Transformations::MoveObjectViewAtDelta::Register(types);
   GameLogic::Commands::Transformations::MoveObjectViewAtVector::Register(types);
@@ -373,6 +377,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   UIC::UITransitionEntry::Register(types);
   UIC::UITransition::Register(types);
   UIC::UISubCoreTransition::Register(types);
+  Karvenn::UI::UICore::ACoreButtonTransition::Register(types);
   Karvenn::UI::UICore::UIPrevScreenTransition::Register(types);
   Karvenn::UI::UICore::UIResetStackTransition::Register(types);
   UIC::ScreenSwitchers::AScreenSwitcher::Register(types);
@@ -390,6 +395,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
 
   // Game screens: main and loading, round, revive, result.
   UILogic::LocalizedText::Register(types);
+  UILogic::AButtonExtension::Register(types);
   UILogic::LoadingScreen::ScreenHider::Register(types);
   UILogic::MainScreen::ChangeLanguageButton::Register(types);
   UILogic::MainScreen::InterstitalRunner::Register(types);

@@ -6,23 +6,15 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
-#include "engine/ui/button.h"
 #include "game/analytics_ads/outside_services.h"
-#include "game/players/views/required_field.h"
 #include "sdk/localization/localization.h"
 
 namespace UILogic::MainScreen {
 
 void ChangeLanguageButton::Register(engine::TypeRegistry& types) {
   types.Add<ChangeLanguageButton>("ChangeLanguageButton", "UILogic.MainScreen")
-      .Base<UIC::ScreenLogicExtension>()
-      .Field("_button", &ChangeLanguageButton::_button, "the language button")
+      .Base<AButtonExtension>()
       .Method("ChangeLanguage", &ChangeLanguageButton::ChangeLanguage);
-}
-
-void ChangeLanguageButton::Init(UIC::UIScreen& screen) {
-  ScreenLogicExtension::Init(screen);
-  GameLogic::Components::RequiredField(_button, *this, "_button").OnClick().AddListener([this] { ChangeLanguage(); });
 }
 
 void ChangeLanguageButton::ChangeLanguage() {

@@ -2,25 +2,18 @@
 // order, wrapping round after the last.
 #pragma once
 
-#include "engine/core/handle.h"
-#include "game/ui_core/screen_logic_extension.h"
-
-namespace engine {
-class Button;
-class TypeRegistry;
-}  // namespace engine
+#include "game/screens/a_button_extension.h"
 
 namespace UILogic::MainScreen {
 
-class ChangeLanguageButton : public UIC::ScreenLogicExtension {
+class ChangeLanguageButton : public AButtonExtension {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Init(UIC::UIScreen& screen) override;
   void ChangeLanguage();
 
- private:
-  engine::Handle<engine::Button> _button;
+ protected:
+  void Clicked() override { ChangeLanguage(); }
 };
 
 }  // namespace UILogic::MainScreen

@@ -3,31 +3,26 @@
 #pragma once
 
 #include "engine/content/event.h"
-#include "engine/core/handle.h"
 #include "engine/math/math.h"
 #include "game/core/variables/bool_reference.h"
-#include "game/ui_core/screen_logic_extension.h"
-
-namespace engine {
-class Button;
-class TypeRegistry;
-}  // namespace engine
+#include "game/screens/a_button_extension.h"
 
 namespace UILogic::MainScreen {
 
-class UIBoolSwitcherButton : public UIC::ScreenLogicExtension {
+class UIBoolSwitcherButton : public AButtonExtension {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Init(UIC::UIScreen& screen) override;
   void Show() override;
 
   void Switch();
   void UpdateGraphic();
 
+ protected:
+  void Clicked() override { Switch(); }
+
  private:
   GameCore::Variables::BoolReference _bool;
-  engine::Handle<engine::Button> _button;
   engine::Color _active;
   engine::Color _inactive;
   engine::Event<> _onBoolChanged;

@@ -1,9 +1,9 @@
 #include "game/screens/result/result_next_action_button.h"
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "engine/ui/text_element.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/analytics_ads/ad_manager.h"
 #include "game/analytics_ads/outside_services.h"
@@ -17,8 +17,7 @@ using GameLogic::Components::RequiredField;
 
 void ResultNextActionButton::Register(engine::TypeRegistry& types) {
   types.Add<ResultNextActionButton>("ResultNextActionButton", "UILogic.ResultScreen")
-      .Base<UIC::ScreenLogicExtension>()
-      .Field("_button", &ResultNextActionButton::_button, "the screen's action")
+      .Base<AButtonExtension>()
       .Field("_text", &ResultNextActionButton::_text, "the button caption")
       .Field("_nextText", &ResultNextActionButton::_nextText, "caption after a win")
       .Field("_restartText", &ResultNextActionButton::_restartText, "caption after a loss")
@@ -33,11 +32,6 @@ void ResultNextActionButton::Register(engine::TypeRegistry& types) {
       .Method("Action", &ResultNextActionButton::Action);
 }
 
-void ResultNextActionButton::Init(UIC::UIScreen& screen) {
-  ScreenLogicExtension::Init(screen);
-  RequiredField(_button, *this, "_button").OnClick().AddListener([this] { Action(); });
-}
-
 void ResultNextActionButton::UpdateUI() {
   ScreenLogicExtension::UpdateUI();
   const bool lost = _isPlayerLost.Value();
@@ -49,7 +43,7 @@ void ResultNextActionButton::UpdateUI() {
 void ResultNextActionButton::Action() {
   if (_adsEnabled.Value()) {
     AdManager* ads = AdManager::Instance(World());
-    if (!ads) throw engine::MissingReferenceError("ResultNextActionButton on '" + Object().Name() + "': no AdManager is alive");
+    if (!ads) throw engine::MissingReferenceError(engine::ComponentFault(*this, "no AdManager is alive"));
     ads->ShowInterstitial();
   }
   if (_isPlayerLost.Value()) {

@@ -7,11 +7,10 @@
 #include "engine/render/sprite.h"
 #include "game/core/variables/bool_reference.h"
 #include "game/core/variables/command_list_reference.h"
-#include "game/ui_core/screen_logic_extension.h"
+#include "game/screens/a_button_extension.h"
 #include "sdk/localization/localized_string.h"
 
 namespace engine {
-class Button;
 class Image;
 class TextElement;
 class TypeRegistry;
@@ -22,17 +21,18 @@ class SessionStateController;
 
 namespace UILogic::ResultScreen {
 
-class ResultNextActionButton : public UIC::ScreenLogicExtension {
+class ResultNextActionButton : public AButtonExtension {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Init(UIC::UIScreen& screen) override;
   void UpdateUI() override;
 
   void Action();
 
+ protected:
+  void Clicked() override { Action(); }
+
  private:
-  engine::Handle<engine::Button> _button;
   engine::Handle<engine::TextElement> _text;
   sdk::LocalizedString _nextText;
   sdk::LocalizedString _restartText;

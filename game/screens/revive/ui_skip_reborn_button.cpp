@@ -13,33 +13,27 @@ using GameLogic::Components::RequiredField;
 
 void UISkipRebornButton::Register(engine::TypeRegistry& types) {
   types.Add<UISkipRebornButton>("UISkipRebornButton", "UILogic.RebornForAdScreen")
-      .Base<UIC::ScreenLogicExtension>()
+      .Base<AButtonExtension>()
       .Field("_slider", &UISkipRebornButton::_slider, "the offer's timer")
-      .Field("_button", &UISkipRebornButton::_button, "the skip button")
       .Field("_showTime", &UISkipRebornButton::_showTime, "seconds of game time before the button grows in")
       .Method("ShowButton", &UISkipRebornButton::ShowButton);
 }
 
-void UISkipRebornButton::Init(UIC::UIScreen& screen) {
-  ScreenLogicExtension::Init(screen);
-  RequiredField(_button, *this, "_button").OnClick().AddListener([this] {
-    RequiredField(_slider, *this, "_slider").TimeOut();
-  });
-}
+void UISkipRebornButton::Clicked() { RequiredField(_slider, *this, "_slider").TimeOut(); }
 
 void UISkipRebornButton::Show() {
   ScreenLogicExtension::Show();
-  RequiredField(_button, *this, "_button").GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+  Button().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
   Invoke("ShowButton", _showTime.Value());
 }
 
 void UISkipRebornButton::ShowButton() {
-  World().Tweens().Scale(RequiredField(_button, *this, "_button").Object(), {1.0f, 1.0f, 1.0f}, 0.33f);
+  World().Tweens().Scale(Button().Object(), {1.0f, 1.0f, 1.0f}, 0.33f);
 }
 
 void UISkipRebornButton::Hide() {
   ScreenLogicExtension::Hide();
-  World().Tweens().Kill(RequiredField(_button, *this, "_button").Object());
+  World().Tweens().Kill(Button().Object());
   CancelInvoke("ShowButton");
 }
 

@@ -4,31 +4,28 @@
 
 #include "engine/core/handle.h"
 #include "game/core/variables/float_reference.h"
-#include "game/ui_core/screen_logic_extension.h"
-
-namespace engine {
-class Button;
-class TypeRegistry;
-}  // namespace engine
+#include "game/screens/a_button_extension.h"
 
 namespace UILogic::RebornForAdScreen {
 
 class RebornForAdSlider;
 
-class UISkipRebornButton : public UIC::ScreenLogicExtension {
+class UISkipRebornButton : public AButtonExtension {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Init(UIC::UIScreen& screen) override;
   void Show() override;
   void Hide() override;
 
   // Grows the button to full size in 0.33 s.
   void ShowButton();
 
+ protected:
+  // Ends the offer at once.
+  void Clicked() override;
+
  private:
   engine::Handle<RebornForAdSlider> _slider;
-  engine::Handle<engine::Button> _button;
   GameCore::Variables::FloatReference _showTime;
 };
 

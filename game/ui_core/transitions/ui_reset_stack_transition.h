@@ -1,21 +1,15 @@
 // A screen extension whose button resets its core's stack to the default screen.
 #pragma once
 
-#include "engine/core/handle.h"
-#include "engine/ui/button.h"
-#include "game/ui_core/screen_logic_extension.h"
+#include "game/ui_core/transitions/a_core_button_transition.h"
 
 namespace Karvenn::UI::UICore {
 
-class UIResetStackTransition : public UIC::ScreenLogicExtension {
+class UIResetStackTransition : public ACoreButtonTransition {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  // Binds to the screen, then has the button's clicks call ResetStack() of the screen's core.
-  void Init(UIC::UIScreen& screen) override;
-
- private:
-  engine::Handle<engine::Button> _button;
+  UIResetStackTransition();
 };
 
 }  // namespace Karvenn::UI::UICore

@@ -1,24 +1,16 @@
 // Moves the base object by a world offset.
 #pragma once
 
-#include "engine/math/math.h"
-#include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
-
-namespace engine {
-class TypeRegistry;
-}
+#include "game/track/commands/transformations/a_move_at_delta.h"
 
 namespace GameLogic::Commands::Transformations {
 
-class MoveObjectAtDelta : public GameCore::BaseObjects::BaseObjectCommands::ABaseObjectSOCommand {
+class MoveObjectAtDelta : public AMoveAtDelta {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Execute(GameCore::BaseObjects::BaseObject& baseObject) override;
-
- private:
-  engine::Vec3 _deltaPosition{0.0f};
-  float _time = 0.0f;
+ protected:
+  engine::SceneObject* Moved(GameCore::BaseObjects::BaseObject& baseObject) const override;
 };
 
 }  // namespace GameLogic::Commands::Transformations

@@ -1,8 +1,6 @@
 #include "game/track/commands/transformations/move_object_view_at_delta.h"
-#include "engine/tweens/tweens.h"
 
 #include "engine/content/type_builder.h"
-#include "engine/core/world.h"
 #include "game/core/base_objects/base_object.h"
 #include "game/players/views/required_field.h"
 #include "game/players/views/view.h"
@@ -10,17 +8,13 @@
 namespace GameLogic::Commands::Transformations {
 
 void MoveObjectViewAtDelta::Register(engine::TypeRegistry& types) {
-  types.Add<MoveObjectViewAtDelta>("MoveObjectViewAtDelta", "GameLogic.Commands.Transformations")
-      .Base<GameCore::BaseObjects::BaseObjectCommands::ABaseObjectSOCommand>()
-      .Field("_deltaPosition", &MoveObjectViewAtDelta::_deltaPosition, "world offset")
-      .Field("_time", &MoveObjectViewAtDelta::_time, "seconds of the move");
+  types.Add<MoveObjectViewAtDelta>("MoveObjectViewAtDelta", "GameLogic.Commands.Transformations").Base<AMoveAtDelta>();
 }
 
-void MoveObjectViewAtDelta::Execute(GameCore::BaseObjects::BaseObject& baseObject) {
+engine::SceneObject* MoveObjectViewAtDelta::Moved(GameCore::BaseObjects::BaseObject& baseObject) const {
   auto* view = baseObject.Component<Components::View>();
-  if (!view) return;
-  engine::SceneObject& parent = Components::RequiredField(view->ViewParent(), *view, "_viewParent");
-  baseObject.World().Tweens().Move(parent, parent.GetTransform().Position() + _deltaPosition, _time);
+  if (!view) return nullptr;
+  return &Components::RequiredField(view->ViewParent(), *view, "_viewParent");
 }
 
 }  // namespace GameLogic::Commands::Transformations

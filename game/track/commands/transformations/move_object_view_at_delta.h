@@ -1,24 +1,17 @@
-// Moves the base object's look (its view parent) by a world offset.
+// Moves the base object's look (its view parent) by a world offset; a base object without a
+// view is left alone.
 #pragma once
 
-#include "engine/math/math.h"
-#include "game/core/base_objects/base_object_commands/a_base_object_so_command.h"
-
-namespace engine {
-class TypeRegistry;
-}
+#include "game/track/commands/transformations/a_move_at_delta.h"
 
 namespace GameLogic::Commands::Transformations {
 
-class MoveObjectViewAtDelta : public GameCore::BaseObjects::BaseObjectCommands::ABaseObjectSOCommand {
+class MoveObjectViewAtDelta : public AMoveAtDelta {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Execute(GameCore::BaseObjects::BaseObject& baseObject) override;
-
- private:
-  engine::Vec3 _deltaPosition{0.0f};
-  float _time = 0.0f;
+ protected:
+  engine::SceneObject* Moved(GameCore::BaseObjects::BaseObject& baseObject) const override;
 };
 
 }  // namespace GameLogic::Commands::Transformations

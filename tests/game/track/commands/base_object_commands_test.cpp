@@ -35,6 +35,38 @@ TEST(BaseObjectCommands, ChangeAndMoveTheBaseObjectOverTheirTime) {
   }
 }
 
+TEST(BaseObjectCommands, MoveTheirOwnObjectByTheOffset) {
+  struct Case {
+    const char* command;
+    const char* racer;
+    engine::Vec3 root;  // where the base object ends
+    engine::Vec3 look;  // where its look (view parent) ends, in the world
+  };
+  const Case cases[] = {
+      {"commands/push_forward", "templates/dressed_racer", engine::Vec3(0.0f, 0.0f, 3.0f), engine::Vec3(0.0f, 0.0f, 3.0f)},
+      {"commands/lift_look", "templates/dressed_racer", engine::Vec3(0.0f), engine::Vec3(0.0f, 2.0f, 0.0f)},
+      // Without a view there is no look to move.
+      {"commands/lift_look", "templates/racer", engine::Vec3(0.0f), engine::Vec3(0.0f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.command << " on " << c.racer);
+    ZonesWorld w;
+    engine::SceneObject& racer = w.Place(c.racer, engine::Vec3(0.0f));
+    engine::Transform& body = *racer.GetTransform().Children().front();
+    engine::Transform* look = body.Children().empty() ? nullptr : body.Children().front();
+    auto& command = w.Asset<ABaseObjectSOCommand>(c.command);
+    command.Execute(*racer.GetComponent<GameCore::BaseObjects::BaseObject>());
+    w.Frames(2);
+    // Under way, not there yet: a move over its time, not a jump.
+    const bool underWay = racer.GetTransform().Position() != c.root || (look && look->Position() != c.look);
+    EXPECT_EQ(underWay, c.root != engine::Vec3(0.0f) || c.look != engine::Vec3(0.0f));
+    w.Frames(10);
+    EXPECT_EQ(racer.GetTransform().Position(), c.root);
+    EXPECT_EQ(look ? look->Position() : body.Position(), c.look);
+    w.ExpectNoErrors();
+  }
+}
+
 TEST(BaseObjectCommands, ACanMoveCheckOnAnObjectWithoutIdentityIsAConfigurationFault) {
   ZonesWorld w;
   engine::SceneObject& obstacle = w.Place("templates/obstacles/announcing");
