@@ -10,14 +10,6 @@ void ActiveSwitcher::Register(engine::TypeRegistry& types) {
       .Field("_screen", &ActiveSwitcher::_screen, "the object activated on show and deactivated on hide");
 }
 
-void ActiveSwitcher::Show(int current) {
-  _screen.Get().SetActive(true);
-  ShowNext(current);
-}
-
-void ActiveSwitcher::Hide(int current) {
-  _screen.Get().SetActive(false);
-  HideNext(current);
-}
+void ActiveSwitcher::Switch(bool on) { _screen.Get().SetActive(on); }
 
 }  // namespace UIC::ScreenSwitchers

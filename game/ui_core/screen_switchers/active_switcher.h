@@ -4,16 +4,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
-#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+#include "game/ui_core/screen_switchers/a_instant_screen_switcher.h"
 
 namespace UIC::ScreenSwitchers {
 
-class ActiveSwitcher : public AScreenSwitcher {
+class ActiveSwitcher : public AInstantScreenSwitcher {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Show(int current) override;
-  void Hide(int current) override;
+ protected:
+  void Switch(bool on) override;
 
  private:
   engine::Handle<engine::SceneObject> _screen;

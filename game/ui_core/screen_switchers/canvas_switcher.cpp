@@ -11,16 +11,9 @@ void CanvasSwitcher::Register(engine::TypeRegistry& types) {
       .Field("_raycaster", &CanvasSwitcher::_raycaster, "the canvas's raycaster, taking taps while the screen is shown");
 }
 
-void CanvasSwitcher::Show(int current) {
-  _canvas.Get().SetEnabled(true);
-  _raycaster.Get().SetEnabled(true);
-  ShowNext(current);
-}
-
-void CanvasSwitcher::Hide(int current) {
-  _canvas.Get().SetEnabled(false);
-  _raycaster.Get().SetEnabled(false);
-  HideNext(current);
+void CanvasSwitcher::Switch(bool on) {
+  _canvas.Get().SetEnabled(on);
+  _raycaster.Get().SetEnabled(on);
 }
 
 }  // namespace UIC::ScreenSwitchers

@@ -4,19 +4,19 @@
 #include "engine/core/handle.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
-#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+#include "game/ui_core/screen_switchers/a_instant_screen_switcher.h"
 
 namespace UIC::ScreenSwitchers {
 
-class CanvasSwitcher : public AScreenSwitcher {
+class CanvasSwitcher : public AInstantScreenSwitcher {
  public:
   static void Register(engine::TypeRegistry& types);
 
   engine::Canvas* Canvas() const { return _canvas.Lock(); }
   void SetCanvas(engine::Canvas* canvas) { _canvas = canvas; }
 
-  void Show(int current) override;
-  void Hide(int current) override;
+ protected:
+  void Switch(bool on) override;
 
  private:
   engine::Handle<engine::Canvas> _canvas;

@@ -16,19 +16,7 @@ void MoveScreenSwitch::Register(engine::TypeRegistry& types) {
              "seconds of game time a move takes; 0 or less places the screen at once");
 }
 
-void MoveScreenSwitch::Show(int current) {
-  _current = current;
-  _enumerator = StartRoutine(Move(true));
-}
-
-void MoveScreenSwitch::Hide(int current) {
-  _current = current;
-  _enumerator = StartRoutine(Move(false));
-}
-
-void MoveScreenSwitch::StopChain() { StopRoutine(_enumerator); }
-
-engine::Routine MoveScreenSwitch::Move(bool showing) {
+engine::Routine MoveScreenSwitch::Step(bool showing) {
   LockChain();
   const engine::Time& time = World().Time();
   const double start = time.GameTime();
@@ -41,9 +29,7 @@ engine::Routine MoveScreenSwitch::Move(bool showing) {
     co_await engine::WaitFrame();
   }
   _screenTransform.Get().GetTransform().SetPosition(to.Get().GetTransform().Position());
-  UnlockChain();
-  if (showing) ShowNext(_current);
-  else HideNext(_current);
+  Finish(showing);
 }
 
 }  // namespace UIC::ScreenSwitchers

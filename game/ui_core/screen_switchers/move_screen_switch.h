@@ -5,28 +5,22 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
-#include "engine/routines/routine.h"
-#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+#include "game/ui_core/screen_switchers/a_timed_screen_switcher.h"
 
 namespace UIC::ScreenSwitchers {
 
-class MoveScreenSwitch : public AScreenSwitcher {
+class MoveScreenSwitch : public ATimedScreenSwitcher {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Show(int current) override;
-  void Hide(int current) override;
-  void StopChain() override;
+ protected:
+  engine::Routine Step(bool showing) override;
 
  private:
-  engine::Routine Move(bool showing);
-
   engine::Handle<engine::SceneObject> _hidepoint;
   engine::Handle<engine::SceneObject> _showPoint;
   engine::Handle<engine::SceneObject> _screenTransform;
   float _transitionTime = 1.0f;
-  int _current = 0;
-  engine::Routine _enumerator;
 };
 
 }  // namespace UIC::ScreenSwitchers

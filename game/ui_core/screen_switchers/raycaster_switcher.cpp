@@ -10,14 +10,6 @@ void RaycasterSwitcher::Register(engine::TypeRegistry& types) {
       .Field("_raycaster", &RaycasterSwitcher::_raycaster, "enabled on show, disabled on hide");
 }
 
-void RaycasterSwitcher::Show(int current) {
-  _raycaster.Get().SetEnabled(true);
-  ShowNext(current);
-}
-
-void RaycasterSwitcher::Hide(int current) {
-  _raycaster.Get().SetEnabled(false);
-  HideNext(current);
-}
+void RaycasterSwitcher::Switch(bool on) { _raycaster.Get().SetEnabled(on); }
 
 }  // namespace UIC::ScreenSwitchers

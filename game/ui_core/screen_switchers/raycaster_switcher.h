@@ -3,16 +3,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/graphic_raycaster.h"
-#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+#include "game/ui_core/screen_switchers/a_instant_screen_switcher.h"
 
 namespace UIC::ScreenSwitchers {
 
-class RaycasterSwitcher : public AScreenSwitcher {
+class RaycasterSwitcher : public AInstantScreenSwitcher {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Show(int current) override;
-  void Hide(int current) override;
+ protected:
+  void Switch(bool on) override;
 
  private:
   engine::Handle<engine::GraphicRaycaster> _raycaster;

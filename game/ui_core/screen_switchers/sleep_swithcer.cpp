@@ -12,25 +12,11 @@ void SleepSwithcer::Register(engine::TypeRegistry& types) {
              "counts real time, going on while the game is paused; else game time");
 }
 
-void SleepSwithcer::Show(int current) {
-  _current = current;
-  _enumerator = StartRoutine(Sleep(true));
-}
-
-void SleepSwithcer::Hide(int current) {
-  _current = current;
-  _enumerator = StartRoutine(Sleep(false));
-}
-
-void SleepSwithcer::StopChain() { StopRoutine(_enumerator); }
-
-engine::Routine SleepSwithcer::Sleep(bool showing) {
+engine::Routine SleepSwithcer::Step(bool showing) {
   LockChain();
   if (_unscaledTime) co_await engine::WaitRealSeconds(_sleepTime);
   else co_await engine::WaitSeconds(_sleepTime);
-  UnlockChain();
-  if (showing) ShowNext(_current);
-  else HideNext(_current);
+  Finish(showing);
 }
 
 }  // namespace UIC::ScreenSwitchers

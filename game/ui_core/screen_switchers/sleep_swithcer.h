@@ -2,26 +2,20 @@
 // time by default, so it goes on while the game is paused at time scale 0.
 #pragma once
 
-#include "engine/routines/routine.h"
-#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+#include "game/ui_core/screen_switchers/a_timed_screen_switcher.h"
 
 namespace UIC::ScreenSwitchers {
 
-class SleepSwithcer : public AScreenSwitcher {
+class SleepSwithcer : public ATimedScreenSwitcher {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Show(int current) override;
-  void Hide(int current) override;
-  void StopChain() override;
+ protected:
+  engine::Routine Step(bool showing) override;
 
  private:
-  engine::Routine Sleep(bool showing);
-
   float _sleepTime = 0.5f;
   bool _unscaledTime = true;
-  int _current = 0;
-  engine::Routine _enumerator;
 };
 
 }  // namespace UIC::ScreenSwitchers

@@ -15,24 +15,14 @@ void VelmoAnimScreenSwitch::Register(engine::TypeRegistry& types) {
       .Field("_hideAnim", &VelmoAnimScreenSwitch::_hideAnim, "plays the hide state on hide; else hands over at once");
 }
 
-void VelmoAnimScreenSwitch::Show(int current) {
-  _current = current;
-  _enumerator = StartRoutine(Animate(true));
-}
-
-void VelmoAnimScreenSwitch::Hide(int current) {
-  _current = current;
-  _enumerator = StartRoutine(Animate(false));
-}
-
 void VelmoAnimScreenSwitch::StopChain() {
-  StopRoutine(_enumerator);
+  ATimedScreenSwitcher::StopChain();
   _anim.Get().SetEnabled(false);
 }
 
-engine::Routine VelmoAnimScreenSwitch::Animate(bool showing) {
+engine::Routine VelmoAnimScreenSwitch::Step(bool showing) {
   if (!showing && !_hideAnim) {
-    HideNext(_current);
+    HideNext(Current());
     co_return;
   }
   LockChain();
@@ -45,9 +35,7 @@ engine::Routine VelmoAnimScreenSwitch::Animate(bool showing) {
   _anim.Get().Play(state, 0, 1.0f);
   co_await engine::WaitFrame();
   _anim.Get().SetEnabled(false);
-  UnlockChain();
-  if (showing) ShowNext(_current);
-  else HideNext(_current);
+  Finish(showing);
 }
 
 }  // namespace UIC::ScreenSwitchers

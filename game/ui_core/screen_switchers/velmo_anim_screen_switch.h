@@ -8,31 +8,27 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/handle.h"
-#include "engine/routines/routine.h"
-#include "game/ui_core/screen_switchers/a_screen_switcher.h"
+#include "game/ui_core/screen_switchers/a_timed_screen_switcher.h"
 
 namespace UIC::ScreenSwitchers {
 
-class VelmoAnimScreenSwitch : public AScreenSwitcher {
+class VelmoAnimScreenSwitch : public ATimedScreenSwitcher {
  public:
   static void Register(engine::TypeRegistry& types);
 
-  void Show(int current) override;
-  void Hide(int current) override;
   // Stops the step and switches the animator off.
   void StopChain() override;
 
- private:
-  engine::Routine Animate(bool showing);
+ protected:
+  engine::Routine Step(bool showing) override;
 
+ private:
   engine::Handle<engine::Animator> _anim;
   std::string _showAnimKeyword;
   std::string _hideAnimKeyword;
   float _animTime = 0.0f;
   float _hideTime = 0.0f;
   bool _hideAnim = false;
-  int _current = 0;
-  engine::Routine _enumerator;
 };
 
 }  // namespace UIC::ScreenSwitchers
