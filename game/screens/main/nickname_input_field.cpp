@@ -23,7 +23,10 @@ void NicknameInputField::Init(UIC::UIScreen& screen) {
   input.SetText(_actualPlayerName.Value());
   // A stored name longer than the field takes is kept as the field shows it.
   if (input.Text() != _actualPlayerName.Value()) SetName(input.Text());
-  const auto write = [this](const std::string& text) { SetName(text); };
+  // The field may outlive this extension: its events then write nothing.
+  const auto write = [self = engine::Handle<NicknameInputField>(this)](const std::string& text) {
+    if (NicknameInputField* field = self.Lock()) field->SetName(text);
+  };
   input.OnEndEdit().AddListener(write);
   input.OnSubmit().AddListener(write);
   input.OnValueChanged().AddListener(write);

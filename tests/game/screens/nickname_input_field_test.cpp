@@ -8,6 +8,7 @@
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/input_field.h"
+#include "game/screens/main/nickname_input_field.h"
 #include "game/core/variables/string_variable.h"
 #include "game/services/preference_keys.h"
 #include "tests/game/screens/screens_game.h"
@@ -88,6 +89,17 @@ TEST_F(NicknameField, AStoredNameLongerThanTheFieldTakesIsKeptAsTheFieldShowsIt)
   StartWithStoredName("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(Field().Text(), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(Nickname(), "ABCDEFGHIJKLMNOPQRST");
+}
+
+TEST_F(NicknameField, EditsAfterTheFieldsExtensionIsGoneWriteNothing) {
+  StartWithStoredName("Ada");
+  game.world.Destroy(*game.Find("Main").GetComponent<UILogic::MainScreen::NicknameInputField>());
+  game.Frames(1);
+  game.Press("Main/Nickname");
+  ASSERT_TRUE(Field().IsFocused());
+  Type("m", 0, true);
+  EXPECT_EQ(Field().Text(), "Adam");
+  EXPECT_EQ(Nickname(), "Ada");
 }
 
 }  // namespace

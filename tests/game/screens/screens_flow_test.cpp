@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/time/time.h"
@@ -277,6 +278,28 @@ TEST_F(ScreensFlow, TheMusicToggleFlipsItsFlagAndItsTint) {
   EXPECT_EQ(tint(), (engine::Color{0.6f, 0.6f, 0.6f, 1.0f}));
   game.Press("Main/MusicButton");
   EXPECT_TRUE(music.Value());
+}
+
+TEST_F(ScreensFlow, AButtonWhoseExtensionIsGoneDoesNothing) {
+  struct Case {
+    const char* button;
+    const char* extension;
+  };
+  const Case cases[] = {{"Main/LanguageButton", "ChangeLanguageButton"}, {"Main/MusicButton", "UIBoolSwitcherButton"}};
+  game.StartUp();
+  auto& music = game.Asset<GameCore::Variables::BoolVariable>("variables/music_enabled");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extension);
+    engine::Component* extension = nullptr;
+    for (const auto& component : game.Find("Main").Components())
+      if (component->TypeName() == std::string_view(c.extension)) extension = component.get();
+    ASSERT_NE(extension, nullptr);
+    game.world.Destroy(*extension);
+    game.Frames(1);
+    game.Press(c.button);
+    EXPECT_EQ(game.localization->CurrentLanguage(), "English");
+    EXPECT_TRUE(music.Value());
+  }
 }
 
 }  // namespace
