@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "engine/content/type_builder.h"
+#include "game/players/views/required_field.h"
 #include "game/ui_core/ui_screen.h"
 
 namespace UIC {
+
+using GameLogic::Components::RequiredField;
 
 void UIScreenAnimSupport::Register(engine::TypeRegistry& types) {
   types.Add<UIScreenAnimSupport>("UIScreenAnimSupport", "UIC")
@@ -24,9 +27,9 @@ void UIScreenAnimSupport::Register(engine::TypeRegistry& types) {
 void UIScreenAnimSupport::Play(std::string name) {
   StopRoutine(AnimDisablerEnum);
   StopRoutine(DisablerHelperEnum);
-  _anim.Get().SetEnabled(true);
+  RequiredField(_anim, *this, "_anim").SetEnabled(true);
   AnimComponentDisabler(name);
-  _anim.Get().Play(name);
+  RequiredField(_anim, *this, "_anim").Play(name);
 }
 
 void UIScreenAnimSupport::AnimComponentDisabler(std::string name) {
@@ -34,8 +37,8 @@ void UIScreenAnimSupport::AnimComponentDisabler(std::string name) {
 }
 
 void UIScreenAnimSupport::Disable() {
-  if (_hideAnim && _screen.Get().Enabled()) DisableHelper();
-  else _screen.Get().Disable();
+  if (_hideAnim && RequiredField(_screen, *this, "_screen").Enabled()) DisableHelper();
+  else RequiredField(_screen, *this, "_screen").Disable();
 }
 
 void UIScreenAnimSupport::DisableHelper() { DisablerHelperEnum = StartRoutine(DelayedDisable()); }
@@ -43,15 +46,15 @@ void UIScreenAnimSupport::DisableHelper() { DisablerHelperEnum = StartRoutine(De
 engine::Routine UIScreenAnimSupport::AnimOff(std::string name) {
   co_await engine::WaitRealSeconds(_animTime);
   if (_playLastframes) {
-    _anim.Get().Play(name, 0, 1.0f);
+    RequiredField(_anim, *this, "_anim").Play(name, 0, 1.0f);
     co_await engine::WaitFrame();
   }
-  _anim.Get().SetEnabled(false);
+  RequiredField(_anim, *this, "_anim").SetEnabled(false);
 }
 
 engine::Routine UIScreenAnimSupport::DelayedDisable() {
   co_await engine::WaitRealSeconds(_animTime);
-  _screen.Get().Disable();
+  RequiredField(_screen, *this, "_screen").Disable();
 }
 
 }  // namespace UIC

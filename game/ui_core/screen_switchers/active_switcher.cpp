@@ -1,8 +1,11 @@
 #include "game/ui_core/screen_switchers/active_switcher.h"
 
 #include "engine/content/type_builder.h"
+#include "game/players/views/required_field.h"
 
 namespace UIC::ScreenSwitchers {
+
+using GameLogic::Components::RequiredField;
 
 void ActiveSwitcher::Register(engine::TypeRegistry& types) {
   types.Add<ActiveSwitcher>("ActiveSwitcher", "UIC.ScreenSwitchers")
@@ -10,6 +13,6 @@ void ActiveSwitcher::Register(engine::TypeRegistry& types) {
       .Field("_screen", &ActiveSwitcher::_screen, "the object activated on show and deactivated on hide");
 }
 
-void ActiveSwitcher::Switch(bool on) { _screen.Get().SetActive(on); }
+void ActiveSwitcher::Switch(bool on) { RequiredField(_screen, *this, "_screen").SetActive(on); }
 
 }  // namespace UIC::ScreenSwitchers

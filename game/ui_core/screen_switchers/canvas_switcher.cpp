@@ -1,8 +1,11 @@
 #include "game/ui_core/screen_switchers/canvas_switcher.h"
 
 #include "engine/content/type_builder.h"
+#include "game/players/views/required_field.h"
 
 namespace UIC::ScreenSwitchers {
+
+using GameLogic::Components::RequiredField;
 
 void CanvasSwitcher::Register(engine::TypeRegistry& types) {
   types.Add<CanvasSwitcher>("CanvasSwitcher", "UIC.ScreenSwitchers")
@@ -12,8 +15,8 @@ void CanvasSwitcher::Register(engine::TypeRegistry& types) {
 }
 
 void CanvasSwitcher::Switch(bool on) {
-  _canvas.Get().SetEnabled(on);
-  _raycaster.Get().SetEnabled(on);
+  RequiredField(_canvas, *this, "_canvas").SetEnabled(on);
+  RequiredField(_raycaster, *this, "_raycaster").SetEnabled(on);
 }
 
 }  // namespace UIC::ScreenSwitchers

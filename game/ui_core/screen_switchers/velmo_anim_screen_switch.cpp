@@ -1,8 +1,11 @@
 #include "game/ui_core/screen_switchers/velmo_anim_screen_switch.h"
 
 #include "engine/content/type_builder.h"
+#include "game/players/views/required_field.h"
 
 namespace UIC::ScreenSwitchers {
+
+using GameLogic::Components::RequiredField;
 
 void VelmoAnimScreenSwitch::Register(engine::TypeRegistry& types) {
   types.Add<VelmoAnimScreenSwitch>("VelmoAnimScreenSwitch", "UIC.ScreenSwitchers")
@@ -17,7 +20,7 @@ void VelmoAnimScreenSwitch::Register(engine::TypeRegistry& types) {
 
 void VelmoAnimScreenSwitch::StopChain() {
   ATimedScreenSwitcher::StopChain();
-  _anim.Get().SetEnabled(false);
+  RequiredField(_anim, *this, "_anim").SetEnabled(false);
 }
 
 engine::Routine VelmoAnimScreenSwitch::Step(bool showing) {
@@ -28,13 +31,13 @@ engine::Routine VelmoAnimScreenSwitch::Step(bool showing) {
   LockChain();
   const std::string& state = showing ? _showAnimKeyword : _hideAnimKeyword;
   const float duration = showing ? _animTime : _hideTime;
-  _anim.Get().SetEnabled(true);
-  _anim.Get().Play(state, 0, 0.0f);
-  if (_anim.Get().UpdateMode() == engine::AnimatorUpdateMode::UnscaledTime) co_await engine::WaitRealSeconds(duration);
+  RequiredField(_anim, *this, "_anim").SetEnabled(true);
+  RequiredField(_anim, *this, "_anim").Play(state, 0, 0.0f);
+  if (RequiredField(_anim, *this, "_anim").UpdateMode() == engine::AnimatorUpdateMode::UnscaledTime) co_await engine::WaitRealSeconds(duration);
   else co_await engine::WaitSeconds(duration);
-  _anim.Get().Play(state, 0, 1.0f);
+  RequiredField(_anim, *this, "_anim").Play(state, 0, 1.0f);
   co_await engine::WaitFrame();
-  _anim.Get().SetEnabled(false);
+  RequiredField(_anim, *this, "_anim").SetEnabled(false);
   Finish(showing);
 }
 

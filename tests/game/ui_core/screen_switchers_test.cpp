@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -189,6 +191,42 @@ TEST_F(SwitchersTest, AnimSupportHoldsTheScreensDisablingForTheAnimationTime) {
   EXPECT_NE(Anim("Animated").CurrentStateName(), "Out") << "the screen's hide chain has not started yet";
   pack.Frames(1);
   EXPECT_EQ(Anim("Animated").CurrentStateName(), "Out");
+}
+
+TEST(UnsetSwitchers, NameTheirTypeObjectAndFieldWhenTheyRun) {
+  struct Case {
+    const char* fault;
+    void (*run)(engine::SceneObject& root);
+  };
+  const Case cases[] = {
+      {"ActiveSwitcher on 'Core/NoScreen': _screen is not set", [](engine::SceneObject& root) { root.GetComponent<UICore>()->ShowScreen(1); }},
+      {"CanvasSwitcher on 'Core/NoCanvas': _canvas is not set", [](engine::SceneObject& root) { root.GetComponent<UICore>()->ShowScreen(2); }},
+      {"RaycasterSwitcher on 'Core/NoRaycaster': _raycaster is not set",
+       [](engine::SceneObject& root) { root.GetComponent<UICore>()->ShowScreen(3); }},
+      {"MoveScreenSwitch on 'Core/Steps/Move': _hidepoint is not set",
+       [](engine::SceneObject& root) { root.GetComponent<UICore>()->ShowScreen(4); }},
+      {"VelmoAnimScreenSwitch on 'Core/Steps/Animate': _anim is not set",
+       [](engine::SceneObject& root) { root.GetComponent<UICore>()->ShowScreen(5); }},
+      {"UIScreenAnimSupport on 'Core/Support': _anim is not set",
+       [](engine::SceneObject& root) { ui_test::Get<UIScreenAnimSupport>(root, "Support").Play("In"); }},
+      {"UIScreenAnimSupport on 'Core/Support': _screen is not set",
+       [](engine::SceneObject& root) { ui_test::Get<UIScreenAnimSupport>(root, "Support").Disable(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    UIPack pack;
+    engine::SceneObject& root = pack.Place("templates/unset_switchers");
+    pack.Frames(1);
+    // An untimed step fails in the caller; a timed one in its routine, which the log tells.
+    std::string told;
+    try {
+      c.run(root);
+    } catch (const engine::MissingReferenceError& e) {
+      told = e.what();
+    }
+    for (const std::string& line : pack.LogLines(engine::LogLevel::Error)) told += "\n" + line;
+    EXPECT_NE(told.find(c.fault), std::string::npos) << told;
+  }
 }
 
 }  // namespace
