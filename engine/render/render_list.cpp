@@ -24,5 +24,7 @@ void RenderList::Add(Camera& camera) { cameras_.push_back(&camera); }
 void RenderList::Remove(Camera& camera) { Erase(cameras_, camera); }
 void RenderList::Add(Renderer& renderer) { renderers_.push_back(&renderer); }
 void RenderList::Remove(Renderer& renderer) { Erase(renderers_, renderer); }
+void RenderList::Add(TextGraphic& text) { texts_.push_back(&text); }
+void RenderList::Remove(TextGraphic& text) { Erase(texts_, text); }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ void Sprite::Register(TypeRegistry& types) {
       .Field("x", &Sprite::x, "left edge of the picture, pixels from the image's left", 0, 65536)
       .Field("y", &Sprite::y, "top edge of the picture, pixels from the image's top", 0, 65536)
       .Field("width", &Sprite::width, "width in pixels", 0, 65536)
-      .Field("height", &Sprite::height, "height in pixels", 0, 65536);
+      .Field("height", &Sprite::height, "height in pixels", 0, 65536)
+      .Field("border", &Sprite::border,
+             "pixels at the left, bottom, right and top edges that a sliced image keeps unstretched");
 }
 
 }  // namespace engine

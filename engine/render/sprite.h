@@ -1,8 +1,11 @@
 // A picture cut from an atlas image: the image's content path and a rectangle in its pixels,
-// measured from the image's top-left corner. An empty atlas is no picture.
+// measured from the image's top-left corner. An empty atlas is no picture. The border marks the
+// edges that a sliced image keeps at their size while it stretches the middle.
 #pragma once
 
 #include <string>
+
+#include "engine/math/math.h"
 
 namespace engine {
 
@@ -14,6 +17,8 @@ struct Sprite {
   int y = 0;
   int width = 0;
   int height = 0;
+  Vec4 border{0.0f};  // pixels kept at the left, bottom, right and top edges
+
 
   static void Register(TypeRegistry& types);
 

@@ -6,6 +6,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/render/render_list.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/font.h"
@@ -101,10 +102,11 @@ const TextLayout& TextGraphic::Layout() const {
   return layout_;
 }
 
-void TextGraphic::Populate(UIDrawList& list, const Rect&, const ScreenMapping& mapping) {
+std::span<const GlyphQuad> TextGraphic::GlyphQuads() {
+  quads_.clear();
   const TextLayout& layout = Layout();
   Font* font = GetFont();
-  if (!font) return;
+  if (!font) return {};
   // Bake first: a glyph new to the atlas may grow it, which moves every texture coordinate.
   for (const PlacedGlyph& g : layout.Glyphs())
     if (g.ink.width > 0.0f) font->Baked(g.glyph);
@@ -118,8 +120,16 @@ void TextGraphic::Populate(UIDrawList& list, const Rect&, const ScreenMapping& m
     const Rect quad{g.pen.x + baked.left * fontSize_, g.pen.y + baked.top * fontSize_ - h, w, h};
     const Vec2 uvMin = Vec2(static_cast<float>(baked.x), static_cast<float>(baked.y)) / atlas;
     const Vec2 uvMax = Vec2(static_cast<float>(baked.x + baked.width), static_cast<float>(baked.y + baked.height)) / atlas;
-    list.AddQuad(mapping.QuadOf(quad), uvMin, uvMax, Colored::Color(), nullptr, font);
+    quads_.push_back({quad, uvMin, uvMax});
   }
+  return quads_;
+}
+
+void TextGraphic::Populate(UIDrawList& list, const Rect&, const ScreenMapping& mapping) {
+  Font* font = GetFont();
+  for (const GlyphQuad& g : GlyphQuads()) list.AddQuad(mapping.QuadOf(g.rect), g.uvMin, g.uvMax, Colored::Color(), nullptr, font);
+  if (!font) return;
+  const TextLayout& layout = Layout();
   const InputField* field = UISystem::Of(World()).FocusedField();
   if (!field || field->TextComponent() != this) return;
   // The caret blinks: half a second shown, half hidden, from its last move.
@@ -130,6 +140,18 @@ void TextGraphic::Populate(UIDrawList& list, const Rect&, const ScreenMapping& m
   const Rect caret{at.x - width * 0.5f, at.y + font->Descent() * fontSize_, width,
                    (font->Ascent() - font->Descent()) * fontSize_};
   list.AddQuad(mapping.QuadOf(caret), Vec2(0.0f), Vec2(1.0f), Colored::Color(), nullptr, nullptr);
+}
+
+void TextGraphic::OnEnabled() {
+  if (GetCanvas()) return;
+  RenderList::Of(World()).Add(*this);
+  inScene_ = true;
+}
+
+void TextGraphic::OnDisabled() {
+  if (!inScene_) return;
+  RenderList::Of(World()).Remove(*this);
+  inScene_ = false;
 }
 
 }  // namespace engine

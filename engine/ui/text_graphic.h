@@ -5,7 +5,9 @@
 // remade only when the text, a setting, the font or the rectangle changes.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/ui/graphic.h"
@@ -15,6 +17,14 @@ namespace engine {
 
 class Font;
 class TypeRegistry;
+
+// One glyph of a laid-out text: its rectangle in the object's local space and where it sits in
+// its font's atlas (v down).
+struct GlyphQuad {
+  Rect rect;
+  Vec2 uvMin{0.0f};
+  Vec2 uvMax{0.0f};
+};
 
 class TextGraphic : public Graphic {
  public:
@@ -42,8 +52,17 @@ class TextGraphic : public Graphic {
   // The text laid out in the current rectangle, in the object's local space.
   const TextLayout& Layout() const;
 
+  // The glyphs to draw, in the object's local space, baked into the font's atlas first (nothing
+  // without a font). The span lives until the next call.
+  std::span<const GlyphQuad> GlyphQuads();
+
   // Glyph quads from the font's atlas, and the caret when an input field edits this text.
   void Populate(UIDrawList& list, const Rect& rect, const ScreenMapping& mapping) override;
+
+  // A text outside any canvas is drawn in the scene, over its object: it joins the world's
+  // render list while enabled.
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  protected:
   explicit TextGraphic(float fontSize);
@@ -65,6 +84,8 @@ class TextGraphic : public Graphic {
   mutable bool stale_ = true;
   mutable Rect laidOutIn_;
   mutable const Font* laidOutWith_ = nullptr;
+  std::vector<GlyphQuad> quads_;  // reused by GlyphQuads()
+  bool inScene_ = false;          // in the render list
 };
 
 }  // namespace engine

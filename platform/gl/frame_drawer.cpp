@@ -1,6 +1,7 @@
 #include "platform/gl/frame_drawer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
+#include "engine/ui/text_graphic.h"
 #include "engine/ui/ui_system.h"
 #include "platform/gl/gltf_mesh_loader.h"
 #include "sdk/ads/simulated_ad_mediation.h"
@@ -32,7 +34,8 @@ namespace {
 
 // The sky of a scene without a camera: the camera's own default.
 constexpr glm::vec4 kDefaultSky{0.78f, 0.9f, 1.0f, 1.0f};
-// Sprites are this many pixels of their image per world unit.
+// Sprites are this many pixels of their image per world unit; texts in the scene this many
+// of their units.
 constexpr float kSpritePixelsPerUnit = 100.0f;
 // An outline is at least this wide on screen, so one that is set always shows.
 constexpr float kMinOutlinePixels = 1.5f;
@@ -52,13 +55,19 @@ bool InView(const glm::mat4& viewProjection, const glm::vec3& centre, float radi
   return true;
 }
 
+// Tells the mesh slots of one drawer from another's, even one at the same address.
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(GlRenderer& renderer, const engine::FileSystem& files, std::string contentDirectory)
-    : renderer_(renderer), files_(files), contentDirectory_(std::move(contentDirectory)) {}
+    : renderer_(renderer), files_(files), contentDirectory_(std::move(contentDirectory)), serial_(NextSerial()) {}
 
 FrameDrawer::~FrameDrawer() {
-  for (auto& [path, cached] : meshes_)
+  for (CachedMesh& cached : meshes_)
     if (cached.usable) renderer_.Release(cached.mesh);
   for (auto& [source, cached] : textures_) renderer_.Release(cached.texture);
   for (auto& [font, cached] : fonts_) renderer_.Release(cached.texture);
@@ -111,7 +120,7 @@ void FrameDrawer::DrawScene(engine::World& world, int width, int height) {
       continue;
     }
     if (mesh->Mesh().empty()) continue;
-    const CachedMesh& cached = Mesh(world, mesh->Mesh());
+    const CachedMesh& cached = Mesh(world, *mesh);
     if (!cached.usable) continue;
     const engine::MaterialPropertyBlock& block = mesh->PropertyBlock();
     const glm::vec4 tint = Rgba(block.HasColor("_Color") ? block.GetColor("_Color") : mesh->Color());
@@ -138,29 +147,58 @@ void FrameDrawer::DrawScene(engine::World& world, int width, int height) {
     ++meshesDrawn_;
   }
 
-  // Pictures facing the camera, over the meshes.
+  // Pictures facing the camera, hidden where a mesh stands nearer.
   for (const engine::SpriteRenderer* sprite : sprites_) {
     if (sprite->Sprite().IsEmpty()) continue;
     const engine::Texture* image = SpriteImage(world, sprite->Sprite().atlas);
     const GlTexture* texture = Texture(image);
     if (!texture || image->Width() <= 0 || image->Height() <= 0) continue;
     const engine::Transform& transform = sprite->GetTransform();
-    const glm::vec4 clip = viewProjection_ * glm::vec4(transform.Position(), 1.0f);
-    if (clip.w <= camera->NearClip()) continue;
+    const Billboard at = Place(transform, camera->NearClip(), pixelsPerUnit, width, height);
+    if (!at.inFront) continue;
     const engine::Sprite& picture = sprite->Sprite();
-    const glm::vec3 scale = transform.LossyScale();
-    const glm::vec2 centre((clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(width),
-                           (1.0f - clip.y / clip.w) * 0.5f * static_cast<float>(height));
-    const glm::vec2 half = glm::vec2(static_cast<float>(picture.width) * std::abs(scale.x),
-                                     static_cast<float>(picture.height) * std::abs(scale.y)) /
-                           kSpritePixelsPerUnit * 0.5f * pixelsPerUnit / clip.w;
+    const glm::vec2 half =
+        glm::vec2(static_cast<float>(picture.width), static_cast<float>(picture.height)) * at.pixelsPerImagePixel * 0.5f;
     const glm::vec2 size(static_cast<float>(image->Width()), static_cast<float>(image->Height()));
     glm::vec2 uvMin = glm::vec2(static_cast<float>(picture.x), static_cast<float>(picture.y)) / size;
     glm::vec2 uvMax = uvMin + glm::vec2(static_cast<float>(picture.width), static_cast<float>(picture.height)) / size;
     if (sprite->FlipX()) std::swap(uvMin.x, uvMax.x);
     if (sprite->FlipY()) std::swap(uvMin.y, uvMax.y);
-    renderer_.DrawQuad(texture, centre - half, centre + half, uvMin, uvMax, Rgba(sprite->Color()));
+    renderer_.DrawSceneQuad(texture, at.centre - half, at.centre + half, uvMin, uvMax, Rgba(sprite->Color()), at.depth);
   }
+
+  // Texts outside any canvas (the racers' place numbers), facing the camera as the sprites do,
+  // one text unit to an image pixel.
+  for (engine::TextGraphic* text : list.Texts()) {
+    const Billboard at = Place(text->GetTransform(), camera->NearClip(), pixelsPerUnit, width, height);
+    if (!at.inFront) continue;
+    const std::span<const engine::GlyphQuad> glyphs = text->GlyphQuads();
+    engine::Font* font = text->GetFont();
+    if (glyphs.empty() || !font) continue;
+    const GlTexture* texture = FontTexture(*font);
+    const glm::vec4 color = Rgba(text->Color());
+    const glm::vec2 k = at.pixelsPerImagePixel;
+    for (const engine::GlyphQuad& g : glyphs) {
+      // Local y goes up, the screen's down.
+      const glm::vec2 min(at.centre.x + g.rect.x * k.x, at.centre.y - (g.rect.y + g.rect.height) * k.y);
+      const glm::vec2 max(at.centre.x + (g.rect.x + g.rect.width) * k.x, at.centre.y - g.rect.y * k.y);
+      renderer_.DrawSceneQuad(texture, min, max, g.uvMin, g.uvMax, color, at.depth);
+    }
+  }
+}
+
+FrameDrawer::Billboard FrameDrawer::Place(const engine::Transform& transform, float nearClip, float pixelsPerUnit,
+                                          int width, int height) const {
+  Billboard at;
+  const glm::vec4 clip = viewProjection_ * glm::vec4(transform.Position(), 1.0f);
+  if (clip.w <= nearClip) return at;
+  at.inFront = true;
+  at.centre = glm::vec2((clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(width),
+                        (1.0f - clip.y / clip.w) * 0.5f * static_cast<float>(height));
+  at.depth = clip.z / clip.w;
+  const glm::vec3 scale = transform.LossyScale();
+  at.pixelsPerImagePixel = glm::vec2(std::abs(scale.x), std::abs(scale.y)) / kSpritePixelsPerUnit * pixelsPerUnit / clip.w;
+  return at;
 }
 
 void FrameDrawer::DrawUI(engine::World& world) {
@@ -235,9 +273,14 @@ void FrameDrawer::DrawText(engine::World& world, const char* text, float size, c
   }
 }
 
-const FrameDrawer::CachedMesh& FrameDrawer::Mesh(engine::World& world, const std::string& path) {
-  if (auto found = meshes_.find(path); found != meshes_.end()) return found->second;
-  CachedMesh& cached = meshes_[path];
+const FrameDrawer::CachedMesh& FrameDrawer::Mesh(engine::World& world, const engine::MeshRenderer& renderer) {
+  engine::MeshRenderer::DrawSlot& slot = renderer.Slot();
+  if (slot.owner == serial_) return meshes_[static_cast<size_t>(slot.index)];
+  const std::string& path = renderer.Mesh();
+  auto [found, added] = meshIndex_.try_emplace(path, static_cast<int>(meshes_.size()));
+  slot = {serial_, found->second};
+  if (!added) return meshes_[static_cast<size_t>(found->second)];
+  CachedMesh& cached = meshes_.emplace_back();
   if (const std::string problem = engine::ContentPathProblem(path); !problem.empty()) {
     world.Log().Error("mesh \"" + path + "\" is not drawn: " + problem);
     return cached;

@@ -1,8 +1,9 @@
 // Draws one frame of a world with the GL renderer, in this order: the scene through the first
 // camera of the world's render list (its field of view, clip planes and clear colour), every
 // mesh renderer in its colour ("_Color" of its property block, else its base colour) and, with
-// an "_Outline", outlined; the sprite renderers as pictures facing the camera (the flags over the
-// racers' labels); the UI of every shown canvas in draw order; then, when an ad mediation is
+// an "_Outline", outlined; the sprite renderers and the texts outside any canvas as pictures
+// facing the camera, behind whatever mesh stands nearer (the flags and place numbers over the
+// racers); the UI of every shown canvas in draw order; then, when an ad mediation is
 // attached, the banner strip and the full-screen ad over everything. Without a camera only the
 // UI is drawn, over the default sky.
 //
@@ -13,6 +14,7 @@
 // steady frame allocates nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +27,10 @@
 namespace engine {
 class FileSystem;
 class Font;
+class MeshRenderer;
 class SpriteRenderer;
 class Texture;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -77,7 +81,16 @@ class FrameDrawer {
   // Lays `text` out in `box` with the ads' font, centred, and queues its glyphs.
   void DrawText(engine::World& world, const char* text, float size, const PixelRect& box, glm::vec4 color);
 
-  const CachedMesh& Mesh(engine::World& world, const std::string& path);
+  // Where a picture facing the camera stands on screen.
+  struct Billboard {
+    bool inFront = false;  // beyond the near plane
+    glm::vec2 centre{0.0f};
+    float depth = 0.0f;                   // clip space
+    glm::vec2 pixelsPerImagePixel{0.0f};  // screen pixels per pixel of the picture
+  };
+  Billboard Place(const engine::Transform& transform, float nearClip, float pixelsPerUnit, int width, int height) const;
+
+  const CachedMesh& Mesh(engine::World& world, const engine::MeshRenderer& renderer);
   const GlTexture* Texture(const engine::Texture* texture);
   const GlTexture* FontTexture(const engine::Font& font);
   // The image a sprite cuts its picture from, looked up in content once.
@@ -88,7 +101,9 @@ class FrameDrawer {
   const engine::FileSystem& files_;
   std::string contentDirectory_;
   const sdk::SimulatedAdMediation* ads_ = nullptr;
-  std::unordered_map<std::string, CachedMesh> meshes_;
+  uint64_t serial_;
+  std::vector<CachedMesh> meshes_;                    // never shrunk: renderers keep indices
+  std::unordered_map<std::string, int> meshIndex_;  // by path, for a renderer's first frame
   std::unordered_map<const engine::Texture*, CachedTexture> textures_;
   std::unordered_map<const engine::Font*, CachedFont> fonts_;
   struct SpriteImageEntry {

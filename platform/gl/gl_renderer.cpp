@@ -1,5 +1,7 @@
 #include "platform/gl/gl_renderer.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +36,7 @@ GLuint Compile(GLenum kind, const std::string& source) {
 
 // Uniform locations are looked up once: a lookup by name per draw costs more than the draw.
 struct GlRenderer::MeshUniforms {
-  GLint viewProjection, cameraPosition, lightDirection, fogColor, fogRange, model, inflate, solid, tint;
+  GLint viewProjection, cameraPosition, lightDirection, fogColor, fogRange, outlinePass, outlineColor;
 };
 struct GlRenderer::FlatUniforms {
   GLint projection, texture, textureMode;
@@ -71,8 +73,8 @@ GlRenderer::GlRenderer(GlTarget target)
       flat_(std::make_unique<Program>(target, kFlatVertexShader, kFlatFragmentShader)),
       meshUniforms_(std::make_unique<MeshUniforms>(MeshUniforms{
           mesh_->Uniform("uViewProjection"), mesh_->Uniform("uCameraPosition"), mesh_->Uniform("uLightDirection"),
-          mesh_->Uniform("uFogColor"), mesh_->Uniform("uFogRange"), mesh_->Uniform("uModel"),
-          mesh_->Uniform("uInflate"), mesh_->Uniform("uSolid"), mesh_->Uniform("uTint")})),
+          mesh_->Uniform("uFogColor"), mesh_->Uniform("uFogRange"), mesh_->Uniform("uOutlinePass"),
+          mesh_->Uniform("uOutlineColor")})),
       flatUniforms_(std::make_unique<FlatUniforms>(
           FlatUniforms{flat_->Uniform("uProjection"), flat_->Uniform("uTexture"), flat_->Uniform("uTextureMode")})) {
   glGenVertexArrays(1, &flatArray_);
@@ -85,6 +87,8 @@ GlRenderer::GlRenderer(GlTarget target)
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(offsetof(FlatVertex, depth)));
   glBindVertexArray(0);
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &whiteTexture_);
@@ -93,6 +97,8 @@ GlRenderer::GlRenderer(GlTarget target)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   quads_.reserve(6 * 512);
+  meshes_.reserve(512);
+  instances_.reserve(512);
 }
 
 GlRenderer::~GlRenderer() {
@@ -119,12 +125,26 @@ GlMesh GlRenderer::Upload(const MeshData& data) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+  // The per-object attributes, from a buffer of the mesh's own that each frame refills: the
+  // same offsets every frame (a software driver builds its vertex fetch for the offsets).
+  glGenBuffers(1, &mesh.instanceBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+  for (GLuint column = 0; column < 4; ++column)
+    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, tint)));
+  glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, outline)));
+  for (GLuint attribute = 3; attribute <= 8; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
+  }
   glBindVertexArray(0);
   mesh.indexCount = static_cast<int>(data.indices.size());
   return mesh;
 }
 
 void GlRenderer::Release(GlMesh& mesh) {
+  glDeleteBuffers(1, &mesh.instanceBuffer);
   glDeleteBuffers(1, &mesh.indexBuffer);
   glDeleteBuffers(1, &mesh.vertexBuffer);
   glDeleteVertexArrays(1, &mesh.vertexArray);
@@ -164,8 +184,12 @@ void GlRenderer::BeginFrame(int width, int height, glm::vec4 clear, const glm::m
   width_ = width;
   height_ = height;
   quads_.clear();
+  meshes_.clear();
   quadTexture_ = nullptr;
+  quadsInScene_ = false;
   glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);  // a clear of the depth buffer obeys the mask
+  glDepthFunc(GL_LESS);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -183,51 +207,90 @@ void GlRenderer::BeginFrame(int width, int height, glm::vec4 clear, const glm::m
   glUniform3fv(meshUniforms_->lightDirection, 1, glm::value_ptr(light));
   glUniform3fv(meshUniforms_->fogColor, 1, glm::value_ptr(lighting.fogColor));
   glUniform2f(meshUniforms_->fogRange, lighting.fogStart, lighting.fogEnd);
+  glUniform4f(meshUniforms_->outlineColor, 0.1f, 0.1f, 0.14f, 1.0f);
 }
 
-void GlRenderer::DrawMesh(const GlMesh& mesh, const glm::mat4& model, glm::vec4 tint, float outline,
-                          glm::vec4 outlineColor) {
+void GlRenderer::DrawMesh(const GlMesh& mesh, const glm::mat4& model, glm::vec4 tint, float outline) {
+  meshes_.push_back({mesh, {model, tint, outline}});
+}
+
+void GlRenderer::FlushMeshes() {
+  if (meshes_.empty()) return;
+  // One run per model, its outlined objects first: the outline pass draws just those.
+  std::sort(meshes_.begin(), meshes_.end(), [](const QueuedMesh& a, const QueuedMesh& b) {
+    if (a.mesh.vertexArray != b.mesh.vertexArray) return a.mesh.vertexArray < b.mesh.vertexArray;
+    return a.instance.outline > b.instance.outline;
+  });
+  instances_.clear();
+  for (const QueuedMesh& queued : meshes_) instances_.push_back(queued.instance);
   glUseProgram(mesh_->id);
-  glUniformMatrix4fv(meshUniforms_->model, 1, GL_FALSE, glm::value_ptr(model));
-  glBindVertexArray(mesh.vertexArray);
-  if (outline > 0.0f) {
-    glCullFace(GL_FRONT);
-    glUniform1f(meshUniforms_->inflate, outline);
-    glUniform1f(meshUniforms_->solid, 1.0f);
-    glUniform4fv(meshUniforms_->tint, 1, glm::value_ptr(outlineColor));
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  for (size_t first = 0; first < meshes_.size();) {
+    const GlMesh& mesh = meshes_[first].mesh;
+    size_t end = first;
+    size_t outlined = 0;
+    for (; end < meshes_.size() && meshes_[end].mesh.vertexArray == mesh.vertexArray; ++end)
+      outlined += meshes_[end].instance.outline > 0.0f ? 1 : 0;
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((end - first) * sizeof(Instance)), &instances_[first],
+                 GL_STREAM_DRAW);
+    glBindVertexArray(mesh.vertexArray);
+    if (outlined > 0) {
+      glCullFace(GL_FRONT);
+      glUniform1f(meshUniforms_->outlinePass, 1.0f);
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(outlined));
+    }
+    glCullFace(GL_BACK);
+    glUniform1f(meshUniforms_->outlinePass, 0.0f);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    first = end;
   }
-  glCullFace(GL_BACK);
-  glUniform1f(meshUniforms_->inflate, 0.0f);
-  glUniform1f(meshUniforms_->solid, 0.0f);
-  glUniform4fv(meshUniforms_->tint, 1, glm::value_ptr(tint));
-  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
+  meshes_.clear();
 }
 
-void GlRenderer::Batch(const GlTexture* texture) {
-  if (!quads_.empty() && texture != quadTexture_) FlushQuads();
+void GlRenderer::Batch(const GlTexture* texture, bool inScene) {
+  FlushMeshes();
+  if (!quads_.empty() && (texture != quadTexture_ || inScene != quadsInScene_)) FlushQuads();
   quadTexture_ = texture;
+  quadsInScene_ = inScene;
 }
 
 void GlRenderer::DrawTriangle(const GlTexture* texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
-  Batch(texture);
+  Batch(texture, false);
   quads_.insert(quads_.end(), {a, b, c});
+}
+
+void GlRenderer::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, float depth) {
+  const FlatVertex a{{min.x, min.y}, {uvMin.x, uvMin.y}, color, depth};
+  const FlatVertex b{{max.x, min.y}, {uvMax.x, uvMin.y}, color, depth};
+  const FlatVertex c{{max.x, max.y}, {uvMax.x, uvMax.y}, color, depth};
+  const FlatVertex d{{min.x, max.y}, {uvMin.x, uvMax.y}, color, depth};
+  quads_.insert(quads_.end(), {a, b, c, a, c, d});
 }
 
 void GlRenderer::DrawQuad(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                           glm::vec4 color) {
-  Batch(texture);
-  const FlatVertex a{{min.x, min.y}, {uvMin.x, uvMin.y}, color};
-  const FlatVertex b{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
-  const FlatVertex c{{max.x, max.y}, {uvMax.x, uvMax.y}, color};
-  const FlatVertex d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
-  quads_.insert(quads_.end(), {a, b, c, a, c, d});
+  Batch(texture, false);
+  AddQuad(min, max, uvMin, uvMax, color, 0.0f);
+}
+
+void GlRenderer::DrawSceneQuad(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                               glm::vec2 uvMax, glm::vec4 color, float depth) {
+  Batch(texture, true);
+  AddQuad(min, max, uvMin, uvMax, color, depth);
 }
 
 void GlRenderer::FlushQuads() {
   if (quads_.empty()) return;
-  glDisable(GL_DEPTH_TEST);
+  // Pictures in the scene hide behind nearer meshes but leave the depth alone, so the next
+  // picture is not cut by this one's transparent edge.
+  if (quadsInScene_) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -247,7 +310,10 @@ void GlRenderer::FlushQuads() {
   quads_.clear();
 }
 
-void GlRenderer::EndFrame() { FlushQuads(); }
+void GlRenderer::EndFrame() {
+  FlushMeshes();
+  FlushQuads();
+}
 
 std::vector<uint8_t> GlRenderer::ReadPixels() const {
   std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);

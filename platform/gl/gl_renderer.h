@@ -1,6 +1,8 @@
 // Draws a frame with OpenGL (3.3 core on the desktop, ES 3.0 in the browser): meshes lit by one
 // directional light with soft ambient and fog toward the horizon, outlines as inverted hulls,
-// then screen-space quads (UI, sprites, glyphs) batched into one vertex list per texture.
+// then screen-space quads (UI, sprites, glyphs) batched into one vertex list per texture. The
+// meshes of a frame are gathered and drawn together, every object of one model in one instanced
+// draw (a track is dozens of the same few tiles), before the first quad.
 // Needs a current GL context for its whole life. Buffers are kept between frames, so a steady
 // frame allocates nothing.
 #pragma once
@@ -26,6 +28,7 @@ struct GlMesh {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
+  unsigned instanceBuffer = 0;  // the frame's objects of this model
   int indexCount = 0;
 };
 
@@ -47,6 +50,7 @@ struct FlatVertex {
   glm::vec2 position;  // pixels, origin at the top left
   glm::vec2 uv;
   glm::vec4 color;
+  float depth = 0.0f;  // of a picture in the scene: its depth in clip space, -1 near to 1 far
 };
 
 class GlRenderer {
@@ -68,12 +72,16 @@ class GlRenderer {
   // mirror the world (a left-handed one, as the game's) flip which winding faces the camera.
   void BeginFrame(int width, int height, glm::vec4 clear, const glm::mat4& view, const glm::mat4& projection,
                   const SceneLighting& lighting);
-  // `tint` multiplies the mesh's colours; an outline of width > 0 is drawn around it in `outlineColor`.
-  void DrawMesh(const GlMesh& mesh, const glm::mat4& model, glm::vec4 tint, float outline = 0.0f,
-                glm::vec4 outlineColor = {0.1f, 0.1f, 0.14f, 1.0f});
+  // `tint` multiplies the mesh's colours; an outline of width > 0 (model units) is drawn round it.
+  // The mesh must stay uploaded until the frame ends.
+  void DrawMesh(const GlMesh& mesh, const glm::mat4& model, glm::vec4 tint, float outline = 0.0f);
   // Screen-space quads over the scene, drawn in the order given; `texture` null for plain colour.
   void DrawQuad(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                 glm::vec4 color);
+  // A screen-space quad in the scene at `depth` (clip space, as FlatVertex::depth): hidden where
+  // the meshes drawn before it are nearer.
+  void DrawSceneQuad(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                     glm::vec4 color, float depth);
   // One screen-space triangle, batched with the quads.
   void DrawTriangle(const GlTexture* texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
   // Draws the quads queued since BeginFrame.
@@ -88,9 +96,21 @@ class GlRenderer {
   struct Program;
   struct MeshUniforms;
   struct FlatUniforms;
+  // One object's part of an instanced draw, as the vertex shader reads it.
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 tint;
+    float outline;
+  };
+  struct QueuedMesh {
+    GlMesh mesh;
+    Instance instance;
+  };
+  void FlushMeshes();
   void FlushQuads();
-  // Starts or continues the batch of `texture`.
-  void Batch(const GlTexture* texture);
+  // Starts or continues the batch of `texture`, tested against the scene's depth or over it.
+  void Batch(const GlTexture* texture, bool inScene);
+  void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, float depth);
 
   std::unique_ptr<Program> mesh_;
   std::unique_ptr<Program> flat_;
@@ -99,8 +119,11 @@ class GlRenderer {
   unsigned flatArray_ = 0;
   unsigned flatBuffer_ = 0;
   unsigned whiteTexture_ = 0;
+  std::vector<QueuedMesh> meshes_;
+  std::vector<Instance> instances_;
   std::vector<FlatVertex> quads_;
   const GlTexture* quadTexture_ = nullptr;
+  bool quadsInScene_ = false;
   int width_ = 0;
   int height_ = 0;
 };

@@ -6,24 +6,34 @@ std::string ShaderHeader(GlTarget target) {
   return target == GlTarget::Desktop33 ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
 }
 
-// Meshes: baked vertex colours times the object's tint, one directional light over a soft
-// ambient, fog toward the horizon. The outline pass draws the same mesh pushed out along its
-// normals, back faces only, in one solid colour.
+// Meshes, many of one model in one draw: baked vertex colours times each object's tint, one
+// directional light over a soft ambient, fog toward the horizon. The outline pass draws the same
+// instances pushed out along their normals by their outline width, back faces only, in one
+// solid colour.
 const char* const kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
-uniform mat4 uModel;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+layout(location = 8) in float aOutline;
 uniform mat4 uViewProjection;
-uniform float uInflate;
+uniform float uOutlinePass;
+uniform vec4 uOutlineColor;
 out vec3 vNormal;
 out vec3 vColor;
 out vec3 vWorld;
+out vec4 vTint;
 void main() {
-  vec4 world = uModel * vec4(aPosition + aNormal * uInflate, 1.0);
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition + aNormal * (aOutline * uOutlinePass), 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(uModel) * aNormal;
+  vNormal = mat3(model) * aNormal;
   vColor = aColor;
+  vTint = mix(aTint, uOutlineColor, uOutlinePass);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -32,28 +42,29 @@ const char* const kMeshFragmentShader = R"(
 in vec3 vNormal;
 in vec3 vColor;
 in vec3 vWorld;
-uniform vec4 uTint;
-uniform float uSolid;
+in vec4 vTint;
+uniform float uOutlinePass;
 uniform vec3 uLightDirection;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-  vec3 base = mix(vColor * uTint.rgb, uTint.rgb, uSolid);
+  vec3 base = mix(vColor * vTint.rgb, vTint.rgb, uOutlinePass);
   float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 lit = base * mix(0.6 + 0.5 * diffuse, 1.0, uSolid);
+  vec3 lit = base * mix(0.6 + 0.5 * diffuse, 1.0, uOutlinePass);
   float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFogColor, fog), uTint.a);
+  fragColor = vec4(mix(lit, uFogColor, fog), vTint.a);
 }
 )";
 
-// Screen-space quads for the UI and sprites: a colour, optionally times a texture's texel
+// Screen-space quads for the UI and sprites (a sprite at its depth in the scene): a colour, optionally times a texture's texel
 // (alpha-only textures, such as a font atlas, tint with their red channel as coverage).
 const char* const kFlatVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aDepth;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
@@ -61,6 +72,7 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+  gl_Position.z = aDepth;
 }
 )";
 

@@ -69,8 +69,10 @@ def cone(colour, r1, r2, depth, at=(0, 0, 0), rot=(0, 0, 0), vertices=8):
 
 
 def torus(colour, major, minor, at=(0, 0, 0)):
-    bpy.ops.mesh.primitive_torus_add(major_radius=major, minor_radius=minor, major_segments=20,
-                                     minor_segments=6, location=at)
+    # Thin rings lying on the track, seen from above: 16 x 4 reads as round at any distance and
+    # costs a third of a finer ring; the track has a couple of dozen in view.
+    bpy.ops.mesh.primitive_torus_add(major_radius=major, minor_radius=minor, major_segments=16,
+                                     minor_segments=4, location=at)
     return finish(bpy.context.active_object, colour)
 
 
@@ -95,7 +97,7 @@ FRONT = -1
 def eyes(y, z, spread=0.14, r=0.075):
     for side in (-1, 1):
         ball("white", r, at=(side * spread, FRONT * y, z), segments=8, rings=6)
-        ball("ink", r * 0.55, at=(side * spread, FRONT * (y + r * 0.6), z), segments=8, rings=6)
+        ball("ink", r * 0.55, at=(side * spread, FRONT * (y + r * 0.6), z), segments=6, rings=4)
 
 
 def racer_round(colour):
@@ -103,8 +105,8 @@ def racer_round(colour):
     eyes(0.33, 0.55)
     for side in (-1, 1):  # ears
         cone(colour, 0.11, 0.0, 0.25, at=(side * 0.2, 0, 0.9), rot=(0, side * 0.35, 0))
-    for side in (-1, 1):  # feet
-        ball("ink", 0.1, at=(side * 0.16, FRONT * 0.08, 0.06), scale=(1, 1.3, 0.6))
+    for side in (-1, 1):  # feet, half hidden under the body
+        ball("ink", 0.1, at=(side * 0.16, FRONT * 0.08, 0.06), segments=8, rings=4, scale=(1, 1.3, 0.6))
 
 
 def racer_hat(colour):
@@ -121,7 +123,7 @@ def racer_tall(colour):
     eyes(0.28, 0.7, spread=0.12)
     ball("white", 0.09, at=(0, 0, 1.12), segments=8, rings=6)  # pompom
     for side in (-1, 1):
-        ball("ink", 0.1, at=(side * 0.15, FRONT * 0.06, 0.06), scale=(1, 1.3, 0.6))
+        ball("ink", 0.1, at=(side * 0.15, FRONT * 0.06, 0.06), segments=8, rings=4, scale=(1, 1.3, 0.6))
 
 
 def racer_cube(colour):
@@ -173,11 +175,11 @@ cylinder("gold", 0.38, 0.08, at=(0, 0, 0.16))
 cone("white", 0.16, 0.0, 0.06, at=(0, FRONT * 0.1, 0.23), rot=(math.pi / 2, 0, 0), vertices=3)
 export("punch_pad")
 
-# Stay zone: a sticky puddle.
+# Stay zone: a sticky puddle with bubbles (low cones: a track shows a row of puddles at once).
 cylinder("violet", 0.7, 0.04, at=(0, 0, 0.02), vertices=14)
 for i in range(5):
     a = i * 2 * math.pi / 5
-    ball("pink", 0.08, at=(0.45 * math.cos(a), 0.45 * math.sin(a), 0.05), segments=6, rings=4)
+    cone("pink", 0.08, 0.0, 0.08, at=(0.45 * math.cos(a), 0.45 * math.sin(a), 0.08), vertices=5)
 export("stay_puddle")
 
 # Carrier: a conveyor strip that moves racers along.

@@ -9,6 +9,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text_element.h"
 #include "tests/support/temp_content.h"
 
 namespace engine::render_test {
@@ -56,6 +57,37 @@ TEST(RenderList, HoldsTheEnabledRenderersAndCamerasOfActiveObjects) {
   world.Tick(1.0f / 60.0f);
   EXPECT_TRUE(Listed(world, a));
   EXPECT_EQ(RenderList::Of(world).Renderers().size(), 1u);
+}
+
+// A text outside any canvas is drawn in the scene, so the list holds it; one on a canvas is
+// the canvas's to draw, wherever it sits below it.
+TEST(RenderList, HoldsTheEnabledTextsThatNoCanvasDraws) {
+  TempContent content;
+  content.Write("templates/scene.json", R"({"root": {"name": "Root", "children": [
+      {"name": "Label", "children": [{"name": "Place", "components": [{"type": "TextElement", "fields": {"text": "1"}}]}]},
+      {"name": "Off", "components": [{"type": "TextElement", "enabled": false}]},
+      {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [{"type": "RectTransform"}], "children": [
+          {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "TextElement"}]}]}]}]}})");
+  SceneObject& root = content.Instantiate("templates/scene");
+  ASSERT_TRUE(content.library->Problems().empty()) << content.library->Problems()[0].Line();
+  World& world = content.world;
+  auto* place = root.GetTransform().Find("Label/Place")->Object().GetComponent<TextElement>();
+  auto* off = Child(root, "Off").GetComponent<TextElement>();
+  const auto& texts = RenderList::Of(world).Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], place);
+
+  off->SetEnabled(true);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), off), 1);
+  Child(root, "Label").SetActive(false);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), place), 0);
+  Child(root, "Label").SetActive(true);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), place), 1);
+  world.Destroy(Child(root, "Off"));
+  world.Tick(1.0f / 60.0f);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], place);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +28,9 @@ class DrawListTest : public testing::Test {
     ui.Write("images/swatch.png", "");
     std::filesystem::copy_file(std::filesystem::path(fixtures ? fixtures : ".") / "ui" / "swatch.png",
                                ui.Directory() / "images" / "swatch.png", std::filesystem::copy_options::overwrite_existing);
+    for (const char* name : {"frame8.png"})
+      std::filesystem::copy_file(std::filesystem::path(fixtures ? fixtures : ".") / "ui" / name, ui.Directory() / "images" / name,
+                                 std::filesystem::copy_options::overwrite_existing);
     ui.SetScreen({540, 960});
   }
   std::span<const UIDrawList> Lists() { return UISystem::Of(ui.world).DrawLists(); }
@@ -71,6 +75,48 @@ TEST_F(DrawListTest, ASpriteSamplesItsRectangleOfTheImage) {
   EXPECT_EQ(list.Vertices()[0].uv, Vec2(0.25f, 1.0f)) << "lower left of the picture";
   EXPECT_EQ(list.Vertices()[2].uv, Vec2(0.75f, 0.0f)) << "upper right";
   EXPECT_EQ(list.Commands()[1].texture, nullptr) << "an image not in content draws plain";
+}
+
+// A sliced image keeps its sprite's border at one canvas unit per pixel and stretches the
+// middle; a rectangle or a sprite too small for the border shrinks it alike on both sides.
+// frame8.png is 8x8; the rectangle is centred on the canvas, so its lower left is pixel
+// (270 - width / 4, 480 + height / 4).
+TEST_F(DrawListTest, ASlicedImageKeepsItsSpritesBorderAndStretchesTheMiddle) {
+  struct Case {
+    const char* what;
+    const char* type;
+    const char* border;  // left, bottom, right, top
+    Vec2 size;           // canvas units
+    size_t quads;
+    Vec2 firstUpperRight;    // pixels: the lower left piece's far corner
+    Vec2 firstUvUpperRight;  // its texture coordinate
+  };
+  const Case cases[] = {
+      {"corners kept", "sliced", "[2, 2, 2, 2]", {200, 100}, 9, {221, 504}, {0.25f, 0.75f}},
+      {"no border: one piece", "sliced", "[0, 0, 0, 0]", {200, 100}, 1, {320, 455}, {1.0f, 0.0f}},
+      {"left and right only", "sliced", "[2, 0, 2, 0]", {200, 100}, 3, {221, 455}, {0.25f, 0.0f}},
+      {"narrower than its border", "sliced", "[2, 2, 2, 2]", {2, 100}, 6, {270, 504}, {0.25f, 0.75f}},
+      {"border wider than the sprite", "sliced", "[6, 0, 6, 0]", {200, 100}, 3, {222, 455}, {0.5f, 0.0f}},
+      {"simple ignores the border", "simple", "[2, 2, 2, 2]", {200, 100}, 1, {320, 455}, {1.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    SceneObject& root = ui.Build(std::string(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [)") +
+                                 std::to_string(c.size.x) + ", " + std::to_string(c.size.y) + R"(]}},
+          {"type": "Image", "fields": {"type": ")" + c.type + R"(", "sprite": {"atlas": "images/frame8.png",
+           "x": 0, "y": 0, "width": 8, "height": 8, "border": )" + c.border + "}}}]}]}}");
+    const UIDrawList& list = Lists()[0];
+    ASSERT_EQ(list.Vertices().size(), c.quads * 4) << c.what;
+    const Vec2 lowerLeft(270.0f - c.size.x / 4.0f, 480.0f + c.size.y / 4.0f);
+    EXPECT_EQ(list.Vertices()[0].position, lowerLeft) << c.what;
+    EXPECT_EQ(list.Vertices()[0].uv, Vec2(0.0f, 1.0f)) << c.what;
+    EXPECT_EQ(list.Vertices()[2].position, c.firstUpperRight) << c.what;
+    EXPECT_EQ(list.Vertices()[2].uv, c.firstUvUpperRight) << c.what;
+    // The pieces tile the rectangle: the last one ends at its upper right.
+    EXPECT_EQ(list.Vertices()[list.Vertices().size() - 2].position, Vec2(270.0f + c.size.x / 4.0f, 480.0f - c.size.y / 4.0f))
+        << c.what;
+    ui.world.DestroyImmediate(root);
+  }
 }
 
 TEST_F(DrawListTest, CanvasesComeInDrawOrderAndHiddenOnesAreLeftOut) {

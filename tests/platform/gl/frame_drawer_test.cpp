@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,7 @@ class FrameDrawerTest : public testing::Test {
     renderer_ = std::make_unique<platform::GlRenderer>(window_->Target());
     drawer_ = std::make_unique<platform::FrameDrawer>(*renderer_, hop_test::DiskFiles(), ui_.Directory().string());
     for (const char* file : {"models/racer_coral.glb", "models/tile_light.glb", "fonts/DejaVuSans-Bold.ttf",
-                             "flags/flag_atlas.png"}) {
+                             "flags/flag_atlas.png", "ui/screens_atlas.png"}) {
       std::filesystem::create_directories((ui_.Directory() / file).parent_path());
       std::filesystem::copy_file(Shipped(file), ui_.Directory() / file);
     }
@@ -185,6 +186,99 @@ TEST_F(FrameDrawerTest, AFlagSpriteFacesTheCameraWhereItsObjectIs) {
   EXPECT_GT(notSky, 100);
   const Pixel side = At(pixels, 10, kHeight / 2);
   EXPECT_NEAR(side.r, 153, 3);
+}
+
+// A flag is a picture in the scene: a mesh nearer the camera hides it, one beyond does not.
+TEST_F(FrameDrawerTest, AFlagSpriteHidesBehindAMeshNearerTheCamera) {
+  struct Case {
+    const char* wall;
+    float z;  // of a big racer on the line of sight; the flag stands at 6
+    bool flagShows;
+  };
+  const Case cases[] = {
+      {"nearer than the flag", 3.0f, false},
+      {"beyond the flag", 11.0f, true},
+  };
+  AddCamera();
+  for (const Case& c : cases) {
+    engine::SceneObject& wall = ui_.Build(R"({"root": {"name": "Wall", "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "models/racer_coral"}}]}})");
+    wall.GetTransform().SetPosition({0.0f, 0.0f, c.z});
+    wall.GetTransform().SetLocalScale({3.0f, 3.0f, 3.0f});
+    const std::vector<uint8_t> without = Frame("wall");
+    engine::SceneObject& flag = ui_.Build(R"({"root": {"name": "Flag", "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": {"atlas": "flags/flag_atlas.png", "x": 1, "y": 1, "width": 40, "height": 30}}}]}})");
+    flag.GetTransform().SetPosition({0.0f, 1.2f, 6.0f});
+    const std::vector<uint8_t> with = Frame("flag_and_wall");
+    int changed = 0;
+    for (size_t i = 0; i < with.size(); i += 4)
+      changed += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
+                     std::abs(with[i + 2] - without[i + 2]) > 30;
+    if (c.flagShows) EXPECT_GT(changed, 100) << c.wall;
+    else EXPECT_EQ(changed, 0) << c.wall;
+    ui_.world.DestroyImmediate(flag);
+    ui_.world.DestroyImmediate(wall);
+  }
+}
+
+// A text outside any canvas (a racer's place number) is drawn over its object in the scene,
+// facing the camera, centred on it.
+TEST_F(FrameDrawerTest, ATextOutsideAnyCanvasIsDrawnOverItsObject) {
+  AddCamera();
+  engine::SceneObject& racer = ui_.Build(R"({"root": {"name": "Racer", "components": [
+      {"type": "MeshRenderer", "fields": {"mesh": "models/racer_coral"}}], "children": [
+      {"name": "Place", "position": [0, 1.9, 0], "components": [
+        {"type": "TextElement", "fields": {"text": "8", "fontSize": 48, "alignment": "center",
+                                           "font": "@fonts/DejaVuSans-Bold.ttf", "color": [1, 0.9, 0, 1]}}]}]}})");
+  racer.GetTransform().SetPosition({0.6f, 0.0f, 0.0f});
+  const auto yellow = [](Pixel p) { return p.r > 200 && p.g > 170 && p.b < 90; };
+  const std::vector<uint8_t> pixels = Frame("place_number");
+  // Where the camera puts them: the racer's top near pixel row 200, the text's origin near 87,
+  // the racer's middle right of the screen's middle.
+  int count = 0;
+  long sumX = 0, sumY = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (yellow(At(pixels, x, y))) {
+        ++count;
+        sumX += x;
+        sumY += y;
+      }
+  ASSERT_GT(count, 60) << "the digit's ink";
+  const float centreX = kWidth / 2.0f + 0.6f * 240.0f / std::tan(25.0f * 3.14159265f / 180.0f) / 3.84f;
+  EXPECT_NEAR(static_cast<float>(sumX) / count, centreX, 6.0f) << "centred over the racer";
+  EXPECT_GT(static_cast<float>(sumY) / count, 70.0f);
+  EXPECT_LT(static_cast<float>(sumY) / count, 140.0f) << "above the racer's head";
+
+  racer.GetTransform().Find("Place")->Object().SetActive(false);
+  const std::vector<uint8_t> hidden = Frame("place_number_hidden");
+  EXPECT_EQ(Count(hidden, 0, 0, kWidth, kHeight, yellow), 0);
+}
+
+// The shipped orange rounded square on a wide panel: sliced, its corners keep their small
+// radius; stretched, the corners grow as wide as the panel is long and bite into its top edge.
+TEST_F(FrameDrawerTest, ASlicedPanelKeepsItsRoundedCornersUnstretched) {
+  struct Case {
+    const char* type;
+    bool nearCornerFilled;
+  };
+  const Case cases[] = {{"sliced", true}, {"simple", false}};
+  const auto orange = [](Pixel p) { return p.r > 230 && p.g > 110 && p.g < 170 && p.b < 100; };
+  for (const Case& c : cases) {
+    // Canvas x -450..450, y 480..720 of 1920: pixels x 22.5..247.5, y 60..120.
+    engine::SceneObject& ui = ui_.Build(std::string(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [
+          {"type": "RectTransform", "fields": {"anchoredPosition": [0, 600], "sizeDelta": [900, 240]}},
+          {"type": "Image", "fields": {"type": ")") + c.type + R"(", "sprite": {"atlas": "ui/screens_atlas.png",
+            "x": 512, "y": 0, "width": 128, "height": 128, "border": [40, 40, 40, 40]}}}]}]}})");
+    const std::vector<uint8_t> pixels = Frame(std::string("panel_") + c.type);
+    EXPECT_TRUE(orange(At(pixels, 135, 62))) << c.type << ": the middle of the top edge";
+    EXPECT_TRUE(orange(At(pixels, 135, 90))) << c.type << ": the middle";
+    EXPECT_FALSE(orange(At(pixels, 23, 60))) << c.type << ": the corner is round";
+    EXPECT_EQ(orange(At(pixels, 31, 62)), c.nearCornerFilled) << c.type << ": just past the corner's radius";
+    EXPECT_EQ(orange(At(pixels, 24, 68)), c.nearCornerFilled) << c.type << ": the left edge below the corner";
+    ui_.world.DestroyImmediate(ui);
+  }
 }
 
 TEST_F(FrameDrawerTest, TheAdOverlayAndTheBannerAreDrawnOverEverything) {
