@@ -1,6 +1,7 @@
 #include "game/screens/localized_text.h"
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "engine/ui/text_element.h"
 #include "game/analytics_ads/outside_services.h"
@@ -16,7 +17,7 @@ void LocalizedText::Register(engine::TypeRegistry& types) {
 
 void LocalizedText::Refresh() {
   auto* text = Object().GetComponent<engine::TextElement>();
-  if (!text) throw engine::MissingReferenceError("LocalizedText on '" + Object().Name() + "': the object has no TextElement");
+  if (!text) throw engine::MissingReferenceError(engine::ComponentFault(*this, "the object has no TextElement"));
   text->SetText(_term.ToString(GameLogic::OutsideServices::Of(World()).Localization()));
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/revive/restart_for_ad_button.h"
 
 #include "engine/content/type_builder.h"
+#include "engine/core/component_fault.h"
 #include "engine/core/world.h"
 #include "game/analytics_ads/analytics_proxy_service.h"
 #include "game/analytics_ads/outside_services.h"
@@ -44,7 +45,7 @@ void RestartForAdButton::OnDestroyed() { Unsubscribe(); }
 
 void RestartForAdButton::Restart() {
   VantorAdsManager* ads = VantorAdsManager::Instance(World());
-  if (!ads) throw engine::MissingReferenceError("RestartForAdButton on '" + Object().Name() + "': no VantorAdsManager is alive");
+  if (!ads) throw engine::MissingReferenceError(engine::ComponentFault(*this, "no VantorAdsManager is alive"));
   if (!ads->IsRewardedVideoAvailable()) return;
   ads->ShowRewardedVideo();
   RequiredField(_adSlider, *this, "_adSlider").StopTimer();
