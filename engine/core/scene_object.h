@@ -56,6 +56,9 @@ class SceneObject final : public Trackable {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Changes whenever a component is added here or ends, and no two objects of a world share
+  // one: a lookup of a component cached with the stamp holds while the stamp is unchanged.
+  uint64_t ComponentsStamp() const { return componentsStamp_; }
 
   // First component of type T (derived types match) on this object, or nullptr.
   template <class T>
@@ -103,6 +106,7 @@ class SceneObject final : public Trackable {
   bool dormant_ = false;  // built but its created hooks have not run yet
   bool pendingDestroy_ = false;
   size_t slot_ = 0;  // index in the world's object list
+  uint64_t componentsStamp_;
 };
 
 }  // namespace engine

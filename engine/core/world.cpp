@@ -282,6 +282,7 @@ void World::EndComponent(Component& c) {
   calls_->CancelAllOf(c);
   if (c.created_) Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); });
   c.destroyed_ = true;
+  c.owner_->componentsStamp_ = nextComponentsStamp_++;
   c.MarkDestroyed();
   UnregisterComponent(c);
 }
@@ -394,7 +395,7 @@ void World::ReportHookFailure(Component& c, const char* hookName, const char* wh
 // ---------------------------------------------------------------- SceneObject, Component
 
 SceneObject::SceneObject(class World& world, std::string name, uint64_t id)
-    : world_(world), id_(id), name_(std::move(name)), transform_(*this) {}
+    : world_(world), id_(id), name_(std::move(name)), transform_(*this), componentsStamp_(world.nextComponentsStamp_++) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -417,6 +418,7 @@ void SceneObject::Attach(std::unique_ptr<Component> owned) {
   Component& c = *owned;
   c.owner_ = this;
   components_.push_back(std::move(owned));
+  componentsStamp_ = world_.nextComponentsStamp_++;
   world_.RegisterComponent(c);
   if (dormant_) return;
   world_.RunCreated(c);

@@ -179,6 +179,7 @@ class World {
   static size_t NextPerWorldIndex();
   bool entriesRemoved_ = false;  // null entries in components_ or objects_ wait for the end of the frame
   uint64_t nextId_ = 1;
+  uint64_t nextComponentsStamp_ = 1;  // 0 stays free for "never looked up"
   std::function<void(World&)> render_;
   std::vector<std::shared_ptr<void>> perWorld_;  // by PerWorld's index of the type
 

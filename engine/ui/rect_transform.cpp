@@ -18,16 +18,32 @@ void RectTransform::Register(TypeRegistry& types) {
 
 void RectTransform::OnCreated() { Place(anchoredPosition_); }
 
+const RectTransform::Lookups& RectTransform::Found() const {
+  const SceneObject& own = Object();
+  if (found_.ownStamp != own.ComponentsStamp()) {
+    found_.ownStamp = own.ComponentsStamp();
+    found_.ownCanvas = own.GetComponent<Canvas>();
+  }
+  const Transform* parent = own.GetTransform().Parent();
+  const uint64_t parentStamp = parent ? parent->Object().ComponentsStamp() : 0;
+  if (found_.parent != parent || found_.parentStamp != parentStamp) {
+    found_.parent = parent;
+    found_.parentStamp = parentStamp;
+    found_.parentRect = parent ? parent->Object().GetComponent<RectTransform>() : nullptr;
+    found_.parentCanvas = parent && !found_.parentRect ? parent->Object().GetComponent<Canvas>() : nullptr;
+  }
+  return found_;
+}
+
 bool RectTransform::OnRootCanvas() const {
-  const Canvas* canvas = Object().GetComponent<Canvas>();
+  const Canvas* canvas = Found().ownCanvas;
   return canvas && canvas->IsRootCanvas();
 }
 
 Rect RectTransform::ParentRect() const {
-  const Transform* parent = Object().GetTransform().Parent();
-  if (!parent) return {};
-  if (const RectTransform* rt = parent->Object().GetComponent<RectTransform>()) return rt->GetRect();
-  if (const Canvas* canvas = parent->Object().GetComponent<Canvas>()) return canvas->GetRect();
+  const Lookups& found = Found();
+  if (found.parentRect) return found.parentRect->GetRect();
+  if (found.parentCanvas) return found.parentCanvas->GetRect();
   return {};
 }
 
@@ -39,7 +55,7 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 }
 
 Rect RectTransform::GetRect() const {
-  if (OnRootCanvas()) return Object().GetComponent<Canvas>()->GetRect();
+  if (OnRootCanvas()) return Found().ownCanvas->GetRect();
   return RectIn(ParentRect());
 }
 

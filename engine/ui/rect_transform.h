@@ -10,12 +10,15 @@
 // rectangle is the canvas's and the Transform is left alone.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
 
+class Canvas;
 class TypeRegistry;
 
 class RectTransform : public Component {
@@ -49,6 +52,19 @@ class RectTransform : public Component {
   void OnCreated() override;
 
  private:
+  // The canvas on the own object and what the parent's rectangle comes from, looked up again
+  // only when a component came or went on either object or the parent changed: the UI asks
+  // for rectangles every frame, and a lookup by type tries a cast on every component.
+  struct Lookups {
+    uint64_t ownStamp = 0;
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    const Canvas* ownCanvas = nullptr;
+    const RectTransform* parentRect = nullptr;
+    const Canvas* parentCanvas = nullptr;  // when the parent has no RectTransform
+  };
+  const Lookups& Found() const;
+
   // Where the anchored position is measured from, in the parent's local space.
   Vec2 AnchorReference(const Rect& parent) const;
   Vec2 SizeIn(const Rect& parent) const;
@@ -64,6 +80,7 @@ class RectTransform : public Component {
   Vec2 appliedReference_{0.0f};       // the anchor reference the Transform was last placed from
   const Transform* appliedParent_ = nullptr;  // ... and the parent it was measured in
   bool placed_ = false;  // created and placed once: before that the designer's value stands
+  mutable Lookups found_;
 };
 
 }  // namespace engine

@@ -93,6 +93,41 @@ TEST_F(RectTransformTest, ReparentedElementMeasuresFromItsNewParent) {
   EXPECT_EQ(marker.GetTransform().Position(), Vec3(-300, 960 - 200 - 80, 0));
 }
 
+// The rectangle an element measures from is looked up once and kept: it must follow a parent
+// that gains or loses what gives it a rectangle, and a move to another parent.
+TEST_F(RectTransformTest, MeasuresFromWhatItsParentCarriesNow) {
+  SceneObject& holder = ui.world.CreateObject("Holder", &canvasObject.GetTransform());
+  SceneObject& other = ui.world.CreateObject("Other", &canvasObject.GetTransform());
+  other.AddComponent<RectTransform>().SetSizeDelta({40, 20});
+  RectTransform& fill = Child(holder.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  const Rect empty{};
+  const Rect full{-540, -960, 1080, 1920};
+  EXPECT_EQ(fill.GetRect(), empty) << "a parent with no rectangle of its own";
+
+  RectTransform& frame = holder.AddComponent<RectTransform>();
+  frame.SetSizeDelta({200, 100});
+  EXPECT_EQ(fill.GetRect(), (Rect{-100, -50, 200, 100})) << "the parent gained a RectTransform";
+
+  ui.world.Destroy(frame);
+  ui.world.Tick(kStep);
+  EXPECT_EQ(fill.GetRect(), empty) << "the parent's RectTransform is gone";
+
+  holder.AddComponent<Canvas>();
+  EXPECT_EQ(fill.GetRect(), full) << "the parent is a nested canvas now";
+
+  fill.GetTransform().SetParent(&other.GetTransform());
+  EXPECT_EQ(fill.GetRect(), (Rect{-20, -10, 40, 20})) << "moved under another element";
+
+  // A new parent made after the old one is destroyed measures for itself, wherever it lives.
+  ui.world.Destroy(holder);
+  ui.world.Tick(kStep);
+  SceneObject& fresh = ui.world.CreateObject("Fresh", &canvasObject.GetTransform());
+  fill.GetTransform().SetParent(&fresh.GetTransform());
+  EXPECT_EQ(fill.GetRect(), empty);
+  fresh.AddComponent<RectTransform>().SetSizeDelta({60, 30});
+  EXPECT_EQ(fill.GetRect(), (Rect{-30, -15, 60, 30}));
+}
+
 TEST(RectTransformContent, DesignerFieldsPlaceTheObject) {
   UIWorld ui;
   SceneObject& root = ui.Build(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}],
