@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/autoplay/game_ui.h"
 #include "app/autoplay/player_policy.h"
 #include "app/autoplay/race_player.h"
 #include "app/autoplay/session_player.h"
@@ -28,9 +27,11 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr uint64_t kSeed = 1;
 // Far more than a session lasts: a session that does not end is a fault, not a long run.
 constexpr int kFrameLimit = 60 * 60 * 10;
-// The frames measured mid-race start this long after the racers are let go.
-constexpr int kRaceWarmUpFrames = 120;
-constexpr int kWindowFrames = 300;
+// The frames measured mid-race start this long after the racers are let go, and end well
+// before the player's racer finishes (about 340 frames in): the result screen and the next
+// round's track are not a race frame.
+constexpr int kRaceWarmUpFrames = 30;
+constexpr int kWindowFrames = 240;
 
 const engine::TypeRegistry& AllTypes() {
   static const engine::TypeRegistry types = [] {
@@ -59,13 +60,10 @@ class Session {
     policy_ = autoplay::MakePolicy(autoplay::PolicySpec{}, kSeed);
     player_ = std::make_unique<autoplay::SessionPlayer>(game_->World(), game_->Library(), *policy_);
     racer_ = std::make_unique<autoplay::RacePlayer>(game_->World(), game_->Library(), *policy_);
-    ui_ = std::make_unique<autoplay::GameUi>(game_->World());
   }
 
   // The player's racer may move.
   bool Racing() const { return racer_->Racing(); }
-  // The round screen is on top: a racer knocked out for a moment is still in the round.
-  bool InRound() { return ui_->CurrentScreen() == "Round"; }
   bool Over() const { return player_->Done(); }
   const std::string& Failure() const { return player_->Record().failure; }
 
@@ -81,8 +79,7 @@ class Session {
   std::unique_ptr<platform::NullPlatform> platform_;
   std::unique_ptr<autoplay::PlayerPolicy> policy_;
   std::unique_ptr<autoplay::SessionPlayer> player_;
-  std::unique_ptr<autoplay::RacePlayer> racer_;  // asked only whether the race is on
-  std::unique_ptr<autoplay::GameUi> ui_;         // asked only which screen is on top
+  std::unique_ptr<autoplay::RacePlayer> racer_;  // asked only whether the player races
 };
 
 // Runs frames until `done`: the frames run, or -1 at the limit.
@@ -115,11 +112,11 @@ void BM_SessionFrame(benchmark::State& state) {
       allocations += counter.Count();
     }
     state.PauseTiming();
-    const bool stillRacing = session->InRound();
+    const bool stillRacing = session->Racing();
     session.reset();
     state.ResumeTiming();
     if (!stillRacing) {
-      state.SkipWithError("the round ended within the measured frames");
+      state.SkipWithError("the player's race ended within the measured frames");
       break;
     }
   }
