@@ -7,9 +7,12 @@ std::string ShaderHeader(GlTarget target) {
 }
 
 // Meshes, many of one model in one draw: baked vertex colours times each object's tint, one
-// directional light over a soft ambient, fog toward the horizon. The outline pass draws the same
-// instances pushed out along their normals by their outline width, back faces only, in one
-// solid colour.
+// directional light over a soft ambient, fog toward the horizon. The light and the fog are
+// worked out per vertex: the models are flat-faced (each face has its own vertices) and small,
+// so that looks the same as per pixel, and two values passed on instead of four vectors make
+// each triangle's set-up cheaper (a software driver does that on the game's thread). The
+// outline pass draws the same instances pushed out along their normals by their outline width,
+// back faces only, in one solid colour.
 const char* const kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,38 +26,29 @@ layout(location = 8) in float aOutline;
 uniform mat4 uViewProjection;
 uniform float uOutlinePass;
 uniform vec4 uOutlineColor;
-out vec3 vNormal;
-out vec3 vColor;
-out vec3 vWorld;
-out vec4 vTint;
+uniform vec3 uLightDirection;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+out vec4 vColor;
+out float vFog;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition + aNormal * (aOutline * uOutlinePass), 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(model) * aNormal;
-  vColor = aColor;
-  vTint = mix(aTint, uOutlineColor, uOutlinePass);
+  float diffuse = max(dot(normalize(mat3(model) * aNormal), -uLightDirection), 0.0);
+  vec3 lit = aColor * aTint.rgb * (0.6 + 0.5 * diffuse);
+  vColor = mix(vec4(lit, aTint.a), uOutlineColor, uOutlinePass);
+  vFog = clamp((distance(world.xyz, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragmentShader = R"(
-in vec3 vNormal;
-in vec3 vColor;
-in vec3 vWorld;
-in vec4 vTint;
-uniform float uOutlinePass;
-uniform vec3 uLightDirection;
-uniform vec3 uCameraPosition;
+in vec4 vColor;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-  vec3 base = mix(vColor * vTint.rgb, vTint.rgb, uOutlinePass);
-  float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 lit = base * mix(0.6 + 0.5 * diffuse, 1.0, uOutlinePass);
-  float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFogColor, fog), vTint.a);
+  fragColor = vec4(mix(vColor.rgb, uFogColor, vFog), vColor.a);
 }
 )";
 

@@ -7,6 +7,7 @@ import math
 import os
 import sys
 
+import bmesh
 import bpy
 
 OUT = sys.argv[sys.argv.index("--") + 1] if "--" in sys.argv else "content/models"
@@ -69,11 +70,24 @@ def cone(colour, r1, r2, depth, at=(0, 0, 0), rot=(0, 0, 0), vertices=8):
 
 
 def torus(colour, major, minor, at=(0, 0, 0)):
-    # Thin rings lying on the track, seen from above: 16 x 4 reads as round at any distance and
-    # costs a third of a finer ring; the track has a couple of dozen in view.
-    bpy.ops.mesh.primitive_torus_add(major_radius=major, minor_radius=minor, major_segments=16,
+    # Thin rings lying on the track, seen from above: 12 x 4 reads as round at any distance and
+    # costs a fifth of a finer ring; the track has a couple of dozen in view.
+    bpy.ops.mesh.primitive_torus_add(major_radius=major, minor_radius=minor, major_segments=12,
                                      minor_segments=4, location=at)
     return finish(bpy.context.active_object, colour)
+
+
+def drop_bottom(obj):
+    """Deletes the faces looking straight down, which nobody sees of a flat thing lying on the
+    ground (the camera is always above the track): fewer triangles for a software driver to
+    shade. Only for what carries no outline: an outline's hull needs the model closed."""
+    mesh = bmesh.new()
+    mesh.from_mesh(obj.data)
+    bottoms = [f for f in mesh.faces if f.normal.z < -0.99]
+    bmesh.ops.delete(mesh, geom=bottoms, context="FACES")
+    mesh.to_mesh(obj.data)
+    mesh.free()
+    return obj
 
 
 def export(name):
@@ -170,20 +184,20 @@ for x in (-1.0, 0.0, 1.0):
 export("hazard_log")
 
 # Punch pad: a spring pad that throws racers forward.
-cylinder("steel", 0.45, 0.1, at=(0, 0, 0.05))
-cylinder("gold", 0.38, 0.08, at=(0, 0, 0.16))
+drop_bottom(cylinder("steel", 0.45, 0.1, at=(0, 0, 0.05)))
+drop_bottom(cylinder("gold", 0.38, 0.08, at=(0, 0, 0.16)))
 cone("white", 0.16, 0.0, 0.06, at=(0, FRONT * 0.1, 0.23), rot=(math.pi / 2, 0, 0), vertices=3)
 export("punch_pad")
 
-# Stay zone: a sticky puddle with bubbles (low cones: a track shows a row of puddles at once).
-cylinder("violet", 0.7, 0.04, at=(0, 0, 0.02), vertices=14)
+# Stay zone: a sticky puddle with bubbles (low cones: a track shows rows of puddles at once).
+drop_bottom(cylinder("violet", 0.7, 0.04, at=(0, 0, 0.02), vertices=14))
 for i in range(5):
     a = i * 2 * math.pi / 5
-    cone("pink", 0.08, 0.0, 0.08, at=(0.45 * math.cos(a), 0.45 * math.sin(a), 0.08), vertices=5)
+    drop_bottom(cone("pink", 0.08, 0.0, 0.08, at=(0.45 * math.cos(a), 0.45 * math.sin(a), 0.08), vertices=5))
 export("stay_puddle")
 
 # Carrier: a conveyor strip that moves racers along.
-box("steel", (1.2, 2.0, 0.1), at=(0, 0, 0.05))
+drop_bottom(box("steel", (1.2, 2.0, 0.1), at=(0, 0, 0.05)))
 for y in (-0.6, 0.0, 0.6):
     cone("teal", 0.18, 0.0, 0.02, at=(0, FRONT * y, 0.12), rot=(0, 0, math.pi if FRONT > 0 else 0), vertices=3)
 export("carrier")

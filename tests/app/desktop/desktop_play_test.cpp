@@ -1,6 +1,6 @@
 // The shipped game in a real (virtual) window, played as a person would: the main screen, a
 // click on the start control, the countdown, taps that hop the racer, the result screen. The
-// pictures of the main screen, the race and the result are written beside the player's files
+// pictures of the main screen, the countdown, the race and the result are written beside the player's files
 // (or into HOP_TEST_PICTURES when it is set, to look at them).
 #include <gtest/gtest.h>
 
@@ -140,6 +140,22 @@ TEST_F(DesktopPlay, ASessionFromTheMainScreenToTheResult) {
 
   session_->Tap(session_->ScreenPointOf("Main/StartButton"));
   ASSERT_TRUE(FramesUntil([&] { return session_->CurrentScreen() == "Round"; }, 120)) << "the start control did nothing";
+  // The countdown's digit is big and in the middle of the screen, in the main action's orange.
+  Frames(30);
+  const Shot countdown = Picture("countdown.png");
+  const ShippedSession::PixelBox counter = session_->ScreenBoxOf("Round/Countdown/Counter");
+  int ink = 0;
+  float inkX = 0.0f;
+  for (int y = static_cast<int>(counter.min.y); y < static_cast<int>(counter.max.y); ++y)
+    for (int x = static_cast<int>(counter.min.x); x < static_cast<int>(counter.max.x); ++x) {
+      const Rgb p = countdown.At(x, y);
+      if (p.r > 230 && p.g > 110 && p.g < 170 && p.b < 100) {
+        ++ink;
+        inkX += static_cast<float>(x);
+      }
+    }
+  ASSERT_GT(ink, 1500) << "no big countdown digit";
+  EXPECT_NEAR(inkX / static_cast<float>(ink), 0.5f * static_cast<float>(countdown.width), 30.0f) << "the digit is off the middle";
   ASSERT_TRUE(FramesUntil([&] { return session_->PlayerMayMove(); }, 1200)) << "the countdown never let the racers go";
 
   // A release that comes before a frame starts the jump in that frame's update.
