@@ -3,9 +3,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
-#include "game/analytics_ads/outside_services.h"
 #include "game/analytics_ads/vantor_ads_analytics.h"
-#include "sdk/social/social_sdk.h"
 #include "game/services/preference_keys.h"
 
 namespace GameLogic::Services {
@@ -27,23 +25,8 @@ void PlayerProfile::GetFirstRun() {
 void PlayerProfile::Start() {
   GetFirstRun();
   if (!IsFirstRun(World())) return;
-  if (AnalyticsReady()) {
-    VantorAdsAnalytics::Instance(World())->Tutorial(TutorialState::Start);
-    return;
-  }
-  StartRoutine(ReportFirstRun());
-}
-
-bool PlayerProfile::AnalyticsReady() {
-  const sdk::SocialSdk* social = GameLogic::OutsideServices::Of(World()).social;
-  return VantorAdsAnalytics::Instance(World()) && social && social->IsInitialized();
-}
-
-engine::Routine PlayerProfile::ReportFirstRun() {
-  // Without a facade or an SDK that ever starts, the report has nowhere to go, like every
-  // analytics event, and this waits on at the cost of one check a frame.
-  while (!AnalyticsReady()) co_await engine::WaitFrame();
-  VantorAdsAnalytics::Instance(World())->Tutorial(TutorialState::Start);
+  // Without a facade the report has nowhere to go, like every analytics event.
+  if (VantorAdsAnalytics* facade = VantorAdsAnalytics::Instance(World())) facade->Tutorial(TutorialState::Start);
 }
 
 }  // namespace GameLogic::Services

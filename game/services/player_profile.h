@@ -1,12 +1,10 @@
 // Keeps the first-run flag of the device: at its start it reads and clears "FirstRun" (saving
 // the store at once) and, on the very first run, reports the tutorial state Start to
-// analytics. The start-up scene starts before the social SDK has finished starting (the facade
-// starts it as the scene is built), so the report waits until the SDK is ready: an event sent
-// before then would be dropped. The flag is one class-wide value per world.
+// analytics (the facade keeps it until the social SDK is ready). The flag is one class-wide
+// value per world.
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/routines/routine.h"
 
 namespace engine {
 class TypeRegistry;
@@ -28,10 +26,6 @@ class PlayerProfile : public engine::Component {
   void Start() override;
 
  private:
-  // Frame by frame until the facade and its SDK can take the report.
-  engine::Routine ReportFirstRun();
-  bool AnalyticsReady();
-
   struct FirstRunSlot {
     bool isFirstRun = false;
   };

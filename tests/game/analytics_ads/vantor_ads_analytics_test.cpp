@@ -99,17 +99,68 @@ TEST_F(SlowSdkFacadeTest, AResumeBeforeTheSdkIsReadyAddsAnActivationAndKeepsTheM
   EXPECT_EQ(built, std::vector<int>{1});
 }
 
-TEST_F(SlowSdkFacadeTest, EventsBeforeTheSdkIsReadyAreDroppedWithoutALogLine) {
+// The names the sink saw, in order.
+std::vector<string> Names(const sdk::MemoryEventSink& sink) {
+  std::vector<string> names;
+  for (const sdk::AppEvent& event : sink.events) names.push_back(event.name);
+  return names;
+}
+
+TEST_F(SlowSdkFacadeTest, EventsBeforeTheSdkIsReadyReachTheLogInOrderOnceItIs) {
   VantorAdsAnalytics& facade = Facade();
-  facade.CustomEvent("StartLevel", {{"levelNum", 0}});
+  facade.CustomEvent("ads_banner_get");
   facade.Tutorial(TutorialState::Start);
+  facade.CustomEvent("StartLevel", {{"levelNum", 0}});
   facade.LevelCompleted(2);
-  EXPECT_TRUE(sink->events.empty());
+  EXPECT_TRUE(sink->events.empty()) << "nothing reaches an SDK that is not ready";
+  world.Run(3, kStep);
+  const std::vector<string> expected{string(names::ActivatedApp), "ads_banner_get", string(names::CompletedTutorial),
+                                     "StartLevel", string(names::AchievedLevel)};
+  EXPECT_EQ(Names(*sink), expected) << "the activation, then the kept events as they were sent";
+  ASSERT_EQ(sink->events.size(), expected.size());
+  EXPECT_EQ(sink->events[3].parameters, (AppEventParameters{{"levelNum", 0}}));
+  EXPECT_EQ(sink->events[4].parameters, (AppEventParameters{{string(names::Level), string("2")}}));
+  EXPECT_EQ(built, std::vector<int>{1}) << "delivered before the move into the game";
   EXPECT_TRUE(log->entries.empty());
   world.Run(3, kStep);
-  sink->events.clear();
-  facade.CustomEvent("StartLevel", {{"levelNum", 0}});
-  EXPECT_EQ(sink->Count("StartLevel"), 1);
+  EXPECT_EQ(sink->events.size(), expected.size()) << "each is delivered once";
+}
+
+TEST_F(SlowSdkFacadeTest, KeptEventsGoBeforeOneSentOnceTheSdkIsReadyBeforeTheFacadeHearsOfIt) {
+  // An earlier initialisation's callback runs before the facade's own and sends an event.
+  VantorAdsAnalytics* facade = nullptr;
+  social.Init([&facade] { facade->CustomEvent("ads_banner_loaded"); });
+  facade = &Facade();
+  facade->CustomEvent("ads_inter_get");
+  world.Run(4, kStep);
+  const std::vector<string> expected{"ads_inter_get", "ads_banner_loaded", string(names::ActivatedApp)};
+  EXPECT_EQ(Names(*sink), expected);
+}
+
+TEST_F(SlowSdkFacadeTest, EventsKeptByAFacadeThatWentStillReachTheLog) {
+  VantorAdsAnalytics& facade = Facade();
+  facade.CustomEvent("ads_banner_get");
+  world.Destroy(facade.Object());
+  world.Run(4, kStep);
+  EXPECT_EQ(sink->Count("ads_banner_get"), 1);
+}
+
+TEST_F(SlowSdkFacadeTest, PastTheBoundLaterEventsAreDroppedWithOneWarning) {
+  VantorAdsAnalytics& facade = Facade();
+  const int sent = static_cast<int>(VantorAdsAnalytics::kMaxKeptEvents) + 40;
+  for (int i = 0; i < sent; ++i) facade.CustomEvent("Tick", {{"n", i}});
+  ASSERT_EQ(log->Count(engine::LogLevel::Warning), 1) << "one warning, not one a dropped event";
+  EXPECT_TRUE(log->Contains("later ones are dropped")) << log->entries[0].text;
+  world.Run(3, kStep);
+  ASSERT_EQ(sink->Count("Tick"), static_cast<int>(VantorAdsAnalytics::kMaxKeptEvents)) << "the first ones are kept";
+  int expected = 0;
+  for (const sdk::AppEvent& event : sink->events) {
+    if (event.name != "Tick") continue;
+    EXPECT_EQ(event.parameters.at("n"), sdk::AppEventValue(expected));
+    ++expected;
+  }
+  facade.CustomEvent("Tick", {{"n", -1}});
+  EXPECT_EQ(sink->events.back().parameters.at("n"), sdk::AppEventValue(-1)) << "a ready SDK takes every event again";
 }
 
 struct EventCase {

@@ -24,7 +24,7 @@ constexpr float kStep = 0.1f;
 // A run of the app: the facade with the social SDK, and the device's preference store.
 class ProfileTest : public testing::Test {
  protected:
-  ProfileTest() {
+  explicit ProfileTest(int sdkInitFrames = 1) : social(world, sink, sdkInitFrames) {
     auto owned = std::make_unique<engine::MemoryPreferenceStore>();
     store = owned.get();
     world.SetPreferences(std::move(owned));
@@ -47,7 +47,13 @@ class ProfileTest : public testing::Test {
   engine::MemoryPreferenceStore* store = nullptr;
   std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
   std::shared_ptr<sdk::MemoryEventSink> sink = std::make_shared<sdk::MemoryEventSink>();
-  sdk::LocalSocialSdk social{world, sink};
+  sdk::LocalSocialSdk social;
+};
+
+// A social SDK that takes three frames to start.
+class SlowSdkProfileTest : public ProfileTest {
+ protected:
+  SlowSdkProfileTest() : ProfileTest(3) {}
 };
 
 TEST_F(ProfileTest, TheFirstRunIsReportedOnceWithTheStartTutorialEvent) {
@@ -86,7 +92,7 @@ TEST_F(ProfileTest, OnlyAnAbsentFlagOrAStoredOneIsAFirstRun) {
   }
 }
 
-TEST_F(ProfileTest, AFirstRunBeforeTheSdkIsReadyIsReportedOnceItIs) {
+TEST_F(SlowSdkProfileTest, AFirstRunBeforeTheSdkIsReadyIsReportedOnceItIs) {
   // The facade starts the SDK, which is still initialising when the profile starts.
   world.CreateObject("Analytics").AddComponent<VantorAdsAnalytics>();
   world.CreateObject("Profile").AddComponent<PlayerProfile>();
