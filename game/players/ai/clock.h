@@ -28,6 +28,9 @@ class Clock : public GameCore::BaseObjects::BaseComponent {
   // PlayerIdentity.
   void Tick();
 
+  // Seconds between two decisions, as the next wait will read it.
+  float ClockDelta() const { return _clockDelta.Value(); }
+
   // What a yes runs; the racer's Jumpable joins it at initialisation, code may add more.
   GameCore::Commands::CommandList& Commands() { return _commands; }
 

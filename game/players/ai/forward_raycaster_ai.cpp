@@ -1,5 +1,6 @@
 #include "game/players/ai/forward_raycaster_ai.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/content/type_builder.h"
@@ -8,8 +9,10 @@
 #include "engine/physics/physics.h"
 #include "engine/random/random.h"
 #include "game/core/base_objects/base_object.h"
+#include "game/players/ai/clock.h"
 #include "game/players/jumping/jumpable.h"
 #include "game/track/obstacles/obstacle_identity.h"
+#include "game/track/obstacles/obstacle_identity_safe_unsafe_puncher.h"
 #include "game/track/obstacles/obstacle_safe_switcher.h"
 
 namespace GameLogic::AI {
@@ -28,11 +31,22 @@ void ForwardRaycasterAI::Register(engine::TypeRegistry& types) {
 }
 
 bool ForwardRaycasterAI::CanJump(BaseObject& invoker) {
-  const Components::ObstacleIdentity* obstacle = ObstacleAhead(invoker.World(), invoker.GetTransform().Position());
-  if (!obstacle) return true;
   const Components::Jumpable* jumpable = invoker.Component<Components::Jumpable>();
+  // From the line the racer stands on or is landing on, in its lane, where its next hop starts:
+  // a racer deciding in mid-hop, held short of its line (a ring stops a hop) or carried aside
+  // (a raft) would otherwise look at the wrong stretch, and its next hop lands up to two lines
+  // on from where it is.
+  const engine::Vec3 from = jumpable ? jumpable->LinePosition() : invoker.GetTransform().Position();
+  const Components::ObstacleIdentity* obstacle = ObstacleAhead(invoker.World(), from);
+  if (!obstacle) return true;
+  return SafeFor(*obstacle, SecondsOnLineAhead(invoker, jumpable)) || invoker.World().Random().Value() <= _deadRate.Value();
+}
+
+float ForwardRaycasterAI::SecondsOnLineAhead(BaseObject& invoker, const Components::Jumpable* jumpable) {
   const float hop = jumpable ? jumpable->JumpDuration() : 0.0f;
-  return SafeForHop(*obstacle, hop) || invoker.World().Random().Value() <= _deadRate.Value();
+  // The next decision comes a clock interval after this one, and not before the hop is over.
+  const Components::Clock* clock = invoker.Component<Components::Clock>();
+  return std::max(clock ? clock->ClockDelta() : 0.0f, hop) + hop;
 }
 
 const Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleAhead(engine::World& world, const engine::Vec3& origin) const {
@@ -67,12 +81,15 @@ const T* BesideOf(const Components::ObstacleIdentity& obstacle) {
 
 }  // namespace
 
-bool ForwardRaycasterAI::SafeForHop(const Components::ObstacleIdentity& obstacle, float hopSeconds) {
+bool ForwardRaycasterAI::SafeFor(const Components::ObstacleIdentity& obstacle, float seconds) {
   if (!obstacle.IsSafe()) return false;
-  // Safe now but turning dangerous before the hop lands is no safer than dangerous: racers that
-  // hopped on the last safe moment were hit and, back after their release time, did it again.
+  // Safe now but turning dangerous while the racer is on the line is no safer than dangerous:
+  // racers that hopped on the last safe moment, or onto hammers winding up, were hit and, back
+  // at the start after their release time, arrived at the same moment of the cycle again.
   const auto* switcher = BesideOf<Components::ObstacleSafeSwitcher>(obstacle);
-  return !switcher || switcher->SecondsToSwitch() > hopSeconds;
+  if (switcher && switcher->SecondsToSwitch() <= seconds) return false;
+  const auto* puncher = BesideOf<Components::ObstacleIdentitySafeUnsafePuncher>(obstacle);
+  return !puncher || puncher->SecondsToSwitch() > seconds;
 }
 
 Components::ObstacleIdentity* ForwardRaycasterAI::ObstacleOf(const engine::Collider& hit) {

@@ -1,7 +1,8 @@
-// Looks one line ahead before a hop: a sphere cast along world +Z from the racer's base object,
-// 1.1 lines long, against the designer's layers. A free path, or anything that is not a
-// dangerous obstacle, says jump; a blinking one that turns dangerous before the racer's hop
-// would land counts as dangerous; a dangerous obstacle says jump only with the dead rate's
+// Looks one line ahead before a hop: a sphere cast along world +Z from the line the racer stands
+// or is landing on (its Jumpable's line; without one, its base object), 1.1 lines long, against the designer's layers. A free path, or anything that is not a
+// dangerous obstacle, says jump; a safe one that a blinking or a pulse will turn dangerous
+// before the racer can be off its line again (the hop there, the wait for its next decision
+// and the hop on) counts as dangerous; a dangerous obstacle says jump only with the dead rate's
 // chance. The collider hit may sit up to two levels below the obstacle's base object: its
 // parent's base object is asked for an ObstacleIdentity, then that one's parent's. Created in
 // the editor under "Game/AI/ForwardRaycasterAI".
@@ -15,6 +16,7 @@ namespace engine {
 class Collider;
 }
 namespace GameLogic::Components {
+class Jumpable;
 class ObstacleIdentity;
 }
 
@@ -32,8 +34,11 @@ class ForwardRaycasterAI : public AILogic {
   float JumpDistance() const { return _jumpDistance.Value(); }
 
  private:
-  // Whether `obstacle` is safe and, if it blinks, stays safe for a hop of `hopSeconds`.
-  static bool SafeForHop(const Components::ObstacleIdentity& obstacle, float hopSeconds);
+  // Whether `obstacle` is safe and, if it blinks or pulses, stays safe for `seconds`.
+  static bool SafeFor(const Components::ObstacleIdentity& obstacle, float seconds);
+  // How long the racer would stand on the line ahead: from this decision to the end of the hop
+  // that its next decision can start.
+  static float SecondsOnLineAhead(GameCore::BaseObjects::BaseObject& invoker, const Components::Jumpable* jumpable);
   // The ObstacleIdentity that `hit` belongs to, or nullptr.
   static Components::ObstacleIdentity* ObstacleOf(const engine::Collider& hit);
 

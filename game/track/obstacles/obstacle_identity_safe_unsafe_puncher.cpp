@@ -1,6 +1,11 @@
 #include "game/track/obstacles/obstacle_identity_safe_unsafe_puncher.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/content/type_builder.h"
+#include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "game/core/base_objects/base_object.h"
 
 namespace GameLogic::Components {
@@ -33,10 +38,17 @@ void ObstacleIdentitySafeUnsafePuncher::CancelPunch() {
   Identity().SetState(true);
 }
 
+float ObstacleIdentitySafeUnsafePuncher::SecondsToSwitch() const {
+  if (!_worker.IsRunning()) return std::numeric_limits<float>::max();
+  return static_cast<float>(std::max(0.0, _switchAt - World().Time().GameTime()));
+}
+
 engine::Routine ObstacleIdentitySafeUnsafePuncher::Pulse(engine::Handle<ObstacleIdentity> identity) {
+  _switchAt = World().Time().GameTime() + _safeTime.Value();
   co_await engine::WaitSeconds(_safeTime.Value());
   if (identity.IsMissing()) co_return;
   identity->SetState(false);
+  _switchAt = World().Time().GameTime() + _unsafeTime.Value();
   co_await engine::WaitSeconds(_unsafeTime.Value());
   if (identity.IsMissing()) co_return;
   identity->SetState(true);

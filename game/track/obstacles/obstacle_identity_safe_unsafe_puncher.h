@@ -22,6 +22,10 @@ class ObstacleIdentitySafeUnsafePuncher : public GameCore::BaseObjects::BaseComp
   void Punch();
   void CancelPunch();
 
+  // Game time left until the pulse switches the state next; a huge number when no pulse runs.
+  // A look-ahead weighs it against the time a racer would stand on the obstacle's line.
+  float SecondsToSwitch() const;
+
   void Init() override;
   // Disabling the component leaves the obstacle in the state the pulse had reached.
   void OnDisabled() override;
@@ -34,6 +38,7 @@ class ObstacleIdentitySafeUnsafePuncher : public GameCore::BaseObjects::BaseComp
   GameCore::Variables::FloatReference _unsafeTime;
   engine::Handle<ObstacleIdentity> _identity;
   engine::Routine _worker;
+  double _switchAt = 0.0;
 };
 
 }  // namespace GameLogic::Components

@@ -32,10 +32,15 @@ void StayAffectable::OnDestroyed() {
 
 void StayAffectable::Affect(StayAffector& affector, float affectTime) {
   CancelAffect();
+  _armedBy = affector;
   _worker = StartRoutine(Waiting(affector, affectTime));
 }
 
 void StayAffectable::CancelAffect() { StopRoutine(_worker); }
+
+void StayAffectable::CancelAffectBy(const StayAffector& affector) {
+  if (_armedBy.Lock() == &affector) CancelAffect();
+}
 
 engine::Routine StayAffectable::Waiting(engine::Handle<StayAffector> affector, float affectTime) {
   co_await engine::WaitSeconds(affectTime);

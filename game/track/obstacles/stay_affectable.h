@@ -1,6 +1,8 @@
 // A racer's stay timer: armed by a stay zone on entry, it calls the zone's affector once the
-// time is up, unless the racer jumps first or is disabled (knock-out, respawn). One timer per
-// racer: the zone entered last wins.
+// time is up, unless the racer jumps first, leaves that zone or is disabled (knock-out,
+// respawn). One timer per racer: the zone entered last wins. Leaving counts because a hop's
+// collider comes back on while it still overlaps the zone it hopped out of: that re-arms the
+// timer, and a racer waiting on the next line would be caught by mud it had left.
 #pragma once
 
 #include "engine/core/handle.h"
@@ -23,6 +25,8 @@ class StayAffectable : public GameCore::BaseObjects::BaseComponent {
 
   void Affect(StayAffector& affector, float affectTime);
   void CancelAffect();
+  // Stops the pending affect if `affector` armed it: the racer left that zone.
+  void CancelAffectBy(const StayAffector& affector);
   // Whether a stay zone's timer runs on the racer: it must move on before the time is up.
   bool IsAffected() const { return _worker.IsRunning(); }
 
@@ -35,6 +39,7 @@ class StayAffectable : public GameCore::BaseObjects::BaseComponent {
   engine::Routine Waiting(engine::Handle<StayAffector> affector, float affectTime);
 
   engine::Routine _worker;
+  engine::Handle<StayAffector> _armedBy;
   engine::Handle<Jumpable> _jumpable;
   GameCore::BaseObjects::BaseObjectCommands::ActionBaseObjectCommand _cancelOnJump{[this] { CancelAffect(); }};
 };

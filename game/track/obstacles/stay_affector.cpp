@@ -2,6 +2,8 @@
 
 #include "engine/content/type_builder.h"
 #include "game/core/base_objects/base_object.h"
+#include "engine/core/scene_object.h"
+#include "game/track/obstacles/stay_affectable.h"
 #include "game/track/zones/triggerable.h"
 
 namespace GameLogic::Components {
@@ -23,12 +25,23 @@ void StayAffector::Init() {
     _triggerable = triggerable;
     _cast.emplace(*this, *triggerable, _safeTime.Value());
     triggerable->OnEnter().Insert(&*_cast);
+    triggerable->OnExit().Insert(&_release);
   }
+}
+
+void StayAffector::Release() {
+  Triggerable* triggerable = _triggerable.Lock();
+  engine::Collider* target = triggerable ? triggerable->Target() : nullptr;
+  if (!target) return;
+  if (StayAffectable* affectable = target->Object().GetComponent<StayAffectable>()) affectable->CancelAffectBy(*this);
 }
 
 void StayAffector::OnDestroyed() {
   // The zone may outlive the affector; it must not run a destroyed one's command.
-  if (Triggerable* triggerable = _triggerable.Lock()) triggerable->OnEnter().Remove(&*_cast);
+  if (Triggerable* triggerable = _triggerable.Lock()) {
+    triggerable->OnEnter().Remove(&*_cast);
+    triggerable->OnExit().Remove(&_release);
+  }
 }
 
 void StayAffector::Affect(GameCore::BaseObjects::BaseObject& _target) {

@@ -10,6 +10,7 @@
 #include "game/players/jumping/jumpable.h"
 #include "game/players/jumping/player_identity.h"
 #include "game/track/obstacles/obstacle_identity.h"
+#include "game/track/obstacles/obstacle_identity_safe_unsafe_puncher.h"
 #include "tests/game/players/ai/ai_pack.h"
 
 namespace GameLogic::AI {
@@ -134,21 +135,66 @@ TEST(ForwardRaycasterAI, FollowsTheDeadRateTheDifficultyControllerWrites) {
   EXPECT_NEAR(yes / 4000.0, 0.1, 0.02);
 }
 
-TEST(ForwardRaycasterAI, ABlinkingObstacleThatTurnsDangerousBeforeTheHopLandsCountsAsDangerous) {
-  // The racer's hop takes 0.5 s; the obstacle is safe for 2 s, then dangerous for 1 s.
+// The racer stands on the line ahead from its decision until the hop its next decision starts is
+// over: a clock tick of 0.5 s plus a hop of 0.5 s.
+TEST(ForwardRaycasterAI, ASafeObstacleThatTurnsDangerousBeforeTheRacerIsOffItsLineCountsAsDangerous) {
   struct Case {
+    const char* obstacle;
+    bool setOff;    // a pulse set off as it is placed
     float seconds;  // since the obstacle was placed, safe
     bool jumps;
   };
-  const Case cases[] = {{0.1f, true}, {1.4f, true}, {1.6f, false}, {2.5f, false}, {3.1f, true}};
+  const Case cases[] = {
+      // Safe for 2 s, then dangerous for 1 s.
+      {"templates/obstacles/blinking", false, 0.1f, true},
+      {"templates/obstacles/blinking", false, 0.9f, true},
+      {"templates/obstacles/blinking", false, 1.1f, false},  // a hop would land in time, the next would not leave
+      {"templates/obstacles/blinking", false, 1.6f, false},
+      {"templates/obstacles/blinking", false, 2.5f, false},
+      {"templates/obstacles/blinking", false, 3.1f, true},
+      // Set off: safe for 1.5 s, then dangerous for 0.5 s, then safe for good.
+      {"templates/obstacles/pulse", false, 1.6f, true},
+      {"templates/obstacles/pulse", true, 0.1f, true},
+      {"templates/obstacles/pulse", true, 0.6f, false},  // winding up
+      {"templates/obstacles/pulse", true, 1.7f, false},
+      {"templates/obstacles/pulse", true, 2.1f, true},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.seconds << " s");
+    SCOPED_TRACE(testing::Message() << c.obstacle << (c.setOff ? " set off, " : ", ") << c.seconds << " s");
     AiPack pack;
     Lookout look(pack);
     look.deadRate.SetValue(0.0f);
     look.racer.Component<Components::PlayerIdentity>()->CanMove().SetValue(false);  // it only looks
-    look.Put("templates/obstacles/blinking", 2.0f);
+    engine::SceneObject& placed = look.Put(c.obstacle, 2.0f);
+    if (c.setOff) Base(placed).Component<Components::ObstacleIdentitySafeUnsafePuncher>()->Punch();
     pack.Seconds(c.seconds);
+    EXPECT_EQ(look.logic.CanJump(look.racer), c.jumps);
+  }
+}
+
+TEST(ForwardRaycasterAI, ItLooksFromTheLineItsNextHopStartsFrom) {
+  // The racer stands 1.2 short of its line (a ring stopped its hop), or is carried 1.5 aside,
+  // and its next hop starts from the line; the obstacle's near face is 2.45 past the line.
+  struct Case {
+    const char* name;
+    engine::Vec3 line;  // the racer's line; the racer itself stands at the origin
+    float obstacleX;
+    bool jumps;
+  };
+  const Case cases[] = {
+      {"on its line", {0.0f, 0.0f, 0.0f}, 0.0f, false},
+      {"held short of its line", {0.0f, 0.0f, 1.2f}, 0.0f, false},
+      {"carried aside off its lane", {1.5f, 0.0f, 0.0f}, 1.5f, false},
+      {"an obstacle in the lane it was carried to", {1.5f, 0.0f, 0.0f}, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AiPack pack;
+    Lookout look(pack);
+    look.deadRate.SetValue(0.0f);
+    look.racer.Component<Components::Jumpable>()->SetStartPoint(c.line);
+    pack.Place("templates/obstacles/one_up", engine::Vec3(c.obstacleX, 0.0f, c.line.z + 2.95f));
+    pack.Frames(1);
     EXPECT_EQ(look.logic.CanJump(look.racer), c.jumps);
   }
 }

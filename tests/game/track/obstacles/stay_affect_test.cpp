@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/players/jumping/jumpable.h"
 #include "game/track/obstacles/stay_affectable.h"
 #include "game/track/obstacles/stay_affector.h"
@@ -34,6 +36,34 @@ TEST_F(Staying, ARacerThatJumpsAwayInTimeIsSpared) {
   w.Frames(80);
   EXPECT_EQ(w.TakeJournal(), (Lines{"landed Racer"}));
   w.ExpectNoErrors();
+}
+
+TEST_F(Staying, ARacerThatLeavesTheZoneIsSpared) {
+  struct Case {
+    const char* how;
+    bool hop;  // else moved out of the zone
+  };
+  // A hop's collider comes back on while it still overlaps the zone it hops out of.
+  const Case cases[] = {{"hopped out, then standing on the next line", true}, {"carried out", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ZonesWorld world;
+    engine::SceneObject& racer = world.Place("templates/racer");
+    world.Place("templates/obstacles/stay", engine::Vec3(0.0f));
+    ZonesWorld::MoveTo(racer, engine::Vec3(0.0f));
+    world.Frames(10);
+    if (c.hop) {
+      ZonesWorld::Part<Jumpable>(racer).SetStartPoint(engine::Vec3(0.0f));
+      ZonesWorld::Part<Jumpable>(racer).Jump();
+    } else {
+      ZonesWorld::MoveTo(racer, engine::Vec3(0.0f, 0.0f, 2.0f));
+    }
+    world.Frames(120);  // 3 s
+    EXPECT_FALSE(ZonesWorld::Part<GameLogic::Components::StayAffectable>(racer).IsAffected());
+    const Lines journal = world.TakeJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "target Racer"), 0) << testing::PrintToString(journal);
+    world.ExpectNoErrors();
+  }
 }
 
 TEST_F(Staying, ARacerThatStaysIsAffectedThenTheObstacle) {
