@@ -12,7 +12,7 @@
 #include "game/game_types.h"
 #include "platform/storage/disk_file_system.h"
 #include "sdk/sdk_types.h"
-#include "tests/fuzz/map_file_system.h"
+#include "tests/support/map_file_system.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ struct Setup {
   }
   engine::TypeRegistry types;
   platform::DiskFileSystem disk;
-  hop_fuzz::MapFileSystem pack;
+  hop_test::MapFileSystem pack;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Setup setup;
-  hop_fuzz::MapFileSystem files = setup.pack;
+  hop_test::MapFileSystem files = setup.pack;
   files.files["content/fuzz/input.json"] = std::string(reinterpret_cast<const char*>(data), size);
   engine::World world(engine::WorldOptions{&setup.types});
   engine::ContentLibrary library(world, setup.types, files, "content");

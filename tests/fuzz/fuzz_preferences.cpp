@@ -6,10 +6,10 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/json_file_preference_store.h"
-#include "tests/fuzz/map_file_system.h"
+#include "tests/support/map_file_system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  hop_fuzz::MapFileSystem files;
+  hop_test::MapFileSystem files;
   files.files["home/preferences.json"] = std::string(reinterpret_cast<const char*>(data), size);
   engine::Log log;
   engine::JsonFilePreferenceStore store(files, "home/preferences.json", log);

@@ -21,6 +21,7 @@
 #include "engine/content/type_report.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "tests/support/content_problems.h"
 #include "tests/support/content_test_types.h"
 
 namespace content_test {
@@ -177,62 +178,48 @@ TEST_F(AudioContentTest, TheTypeReportDescribesSoundsAndMixers) {
   EXPECT_NE(mixer.find("\"name\":\"parameters\""), std::string::npos) << mixer;
 }
 
-struct Expected {
-  std::string file;
-  std::string path;
-  std::string reason;  // a part of the reason
-};
-
-struct ProblemCase {
-  const char* name;
-  std::vector<std::pair<std::string, std::string>> files;
-  std::string asset;  // the data asset that is loaded
-  std::vector<Expected> expected;
-};
-void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
-
 const ProblemCase kProblems[] = {
-    {"NoSuchSound", {{"data/h.json", Holder(R"({"_clip": "@sounds/none.ogg"})")}}, "data/h",
+    {"NoSuchSound", {{"data/h.json", Holder(R"({"_clip": "@sounds/none.ogg"})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_clip", "dangling reference: there is no sound file \"sounds/none.ogg\""}}},
-    {"SoundWithoutItsExtension", {{"data/h.json", Holder(R"({"_clip": "@sounds/tone"})")}}, "data/h",
+    {"SoundWithoutItsExtension", {{"data/h.json", Holder(R"({"_clip": "@sounds/tone"})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_clip", "expected a sound file with its extension, such as \"@sounds/jump.ogg\""}}},
-    {"NotASound", {{"data/h.json", Holder(R"({"_clips": ["@sounds/tone.wav", "@sounds/bad.wav"]})")}}, "data/h",
+    {"NotASound", {{"data/h.json", Holder(R"({"_clips": ["@sounds/tone.wav", "@sounds/bad.wav"]})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_clips/1", "sounds/bad.wav cannot be used: it has problems"},
       {"sounds/bad.wav", "/", "not a WAV (RIFF) or Ogg Vorbis file"}}},
-    {"SoundWhereAVariableBelongs", {{"data/h.json", Holder(R"({"_level": "@sounds/tone.wav"})")}}, "data/h",
+    {"SoundWhereAVariableBelongs", {{"data/h.json", Holder(R"({"_level": "@sounds/tone.wav"})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_level", "is a AudioClip, which does not fit the field's IntVar"}}},
-    {"AClipWrittenAsJson", {{"data/clip.json", R"({"type": "AudioClip"})"}}, "data/clip",
+    {"AClipWrittenAsJson", {{"data/clip.json", R"({"type": "AudioClip"})"}}, "asset:data/clip",
      {{"data/clip.json", "/type", "AudioClip assets are sound files"}}},
-    {"NoSuchGroup", {{"data/h.json", Holder(R"({"_group": "@mixers/game:Musc"})")}}, "data/h",
+    {"NoSuchGroup", {{"data/h.json", Holder(R"({"_group": "@mixers/game:Musc"})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_group",
        "the mixer \"mixers/game\" has no group \"Musc\" (it has Master, Music, Sounds)"}}},
-    {"GroupWithoutItsMixer", {{"data/h.json", Holder(R"({"_group": "Music"})")}}, "data/h",
+    {"GroupWithoutItsMixer", {{"data/h.json", Holder(R"({"_group": "Music"})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_group", "expected \"@mixer/path:Group\" of a mixer group, got \"Music\""}}},
-    {"MixerWithoutAGroup", {{"data/h.json", Holder(R"({"_group": "@mixers/game"})")}}, "data/h",
+    {"MixerWithoutAGroup", {{"data/h.json", Holder(R"({"_group": "@mixers/game"})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_group", "expected \"@mixer/path:Group\""}}},
     {"GroupOfSomethingElse",
      {{"data/h.json", Holder(R"({"_group": "@variables/v:Music"})")}, {"variables/v.json", R"({"type": "IntVar"})"}},
-     "data/h",
+     "asset:data/h",
      {{"data/h.json", "/fields/_group", "is a IntVar, which does not fit the field's AudioMixer"}}},
-    {"GroupOfAMissingMixer", {{"data/h.json", Holder(R"({"_group": "@mixers/none:Music"})")}}, "data/h",
+    {"GroupOfAMissingMixer", {{"data/h.json", Holder(R"({"_group": "@mixers/none:Music"})")}}, "asset:data/h",
      {{"data/h.json", "/fields/_group", "dangling reference: there is no data asset \"mixers/none.json\""}}},
     {"BrokenRouting",
      {{"data/h.json", Holder(R"({"_group": "@mixers/bad:Music"})")},
       {"mixers/bad.json", R"({"type": "AudioMixer", "fields": {"groups": [{"name": "Master"},
                                                             {"name": "Music", "parent": "Mastr"}]}})"}},
-     "data/h",
+     "asset:data/h",
      {{"data/h.json", "/fields/_group", "\"mixers/bad\" has problems"},
       {"mixers/bad.json", "/fields", "group 'Music': its parent 'Mastr' is not a group defined before it"}}},
-    {"MixerWithoutGroups", {{"mixers/empty.json", R"({"type": "AudioMixer"})"}}, "mixers/empty",
+    {"MixerWithoutGroups", {{"mixers/empty.json", R"({"type": "AudioMixer"})"}}, "asset:mixers/empty",
      {{"mixers/empty.json", "/", "a mixer needs at least its master group"}}},
     {"ParameterOfNoGroup",
      {{"mixers/m.json", R"({"type": "AudioMixer", "fields": {"groups": [{"name": "Master"}],
                                                            "parameters": [{"name": "Volume", "group": "Main"}]}})"}},
-     "mixers/m",
+     "asset:mixers/m",
      {{"mixers/m.json", "/fields", "parameter 'Volume': no group named 'Main'"}}},
     {"MixerFieldProblems",
      {{"mixers/m.json", R"({"type": "AudioMixer", "fields": {"groups": [{"nam": "Master"}], "params": []}})"}},
-     "mixers/m",
+     "asset:mixers/m",
      {{"mixers/m.json", "/fields/groups/0/nam", "unknown field \"nam\" of AudioMixerGroupDescription"},
       {"mixers/m.json", "/fields/params", "unknown field \"params\" of AudioMixerDescription"}}},
 };
@@ -240,34 +227,12 @@ const ProblemCase kProblems[] = {
 class AudioProblemTest : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(AudioProblemTest, IsReportedWithFileAndPathAndNothingIsLoaded) {
-  const ProblemCase& c = GetParam();
   TempPack pack;
   WriteSounds(pack);
-  for (const auto& [file, text] : c.files) pack.Write(file, text);
-  TypeRegistry types = AudioTypes();
-  World world(WorldOptions{&types});
-  auto sink = std::make_shared<MemoryLogSink>();
-  world.Log().AddSink(sink);
-  ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
-
-  EXPECT_EQ(library.FindAsset(c.asset), nullptr);
-  const auto& problems = library.Problems();
-  ASSERT_EQ(problems.size(), c.expected.size()) << [&] {
-    std::string all;
-    for (const auto& p : problems) all += p.Line() + "\n";
-    return all;
-  }();
-  for (size_t i = 0; i < problems.size(); ++i) {
-    SCOPED_TRACE(problems[i].Line());
-    EXPECT_EQ(problems[i].file, c.expected[i].file);
-    EXPECT_EQ(problems[i].path, c.expected[i].path);
-    EXPECT_NE(problems[i].reason.find(c.expected[i].reason), std::string::npos);
-    EXPECT_TRUE(sink->Contains(problems[i].Line()));
-  }
+  ExpectProblemCase(GetParam(), pack, AudioTypes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AudioProblemTest, ::testing::ValuesIn(kProblems),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AudioProblemTest, ::testing::ValuesIn(kProblems), ProblemCaseName);
 
 TEST_F(AudioContentTest, AVolumeOutsideZeroToOneIsRefused) {
   pack.Write("templates/loud.json", SourceTemplate(R"({"clip": "@sounds/tone.wav", "volume": 1.5})"));

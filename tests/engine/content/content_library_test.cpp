@@ -11,24 +11,11 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scene_manager.h"
+#include "tests/support/content_problems.h"
 #include "tests/support/content_test_types.h"
 
 namespace content_test {
 namespace {
-
-struct Expected {
-  std::string file;
-  std::string path;
-  std::string reason;  // a part of the reason
-};
-
-struct ErrorCase {
-  const char* name;
-  std::vector<std::pair<std::string, std::string>> files;
-  std::string load;  // "asset:", "template:" or "scene:" and a content path
-  std::vector<Expected> expected;
-};
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const kVar = R"({"type": "IntVar", "fields": {"_value": 3}})";
 
@@ -66,7 +53,7 @@ std::string Deep(int levels) {
   return R"({"root": )" + open + R"({"name": "leaf"})" + close + "}";
 }
 
-const ErrorCase kErrorCases[] = {
+const ProblemCase kErrorCases[] = {
     {"BadJson", {{"variables/a.json", R"({"type": "IntVar", )"}}, "asset:variables/a",
      {{"variables/a.json", "/", "not valid JSON"}}},
     {"NotAnObject", {{"variables/a.json", "[1, 2]"}}, "asset:variables/a",
@@ -239,47 +226,16 @@ const ErrorCase kErrorCases[] = {
       {"scenes/s.json", "/objects/0/components/0/fields/_target", "the path names no object"}}},
 };
 
-class LoaderErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+class LoaderErrorTest : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(LoaderErrorTest, ReportsEveryProblemWithFileAndPathAndBuildsNothing) {
-  const ErrorCase& c = GetParam();
   TempPack pack;
-  for (const auto& [file, text] : c.files) pack.Write(file, text);
   TypeRegistry types;
   RegisterTestTypes(types);
-  World world(WorldOptions{&types});
-  auto sink = std::make_shared<MemoryLogSink>();
-  world.Log().AddSink(sink);
-  ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
-
-  const std::string kind = c.load.substr(0, c.load.find(':'));
-  const std::string path = c.load.substr(c.load.find(':') + 1);
-  bool loaded = false;
-  if (kind == "asset") loaded = library.FindAsset(path) != nullptr;
-  else if (kind == "template") loaded = library.FindTemplate(path) != nullptr;
-  else loaded = library.BuildScene(path);
-
-  EXPECT_FALSE(loaded);
-  EXPECT_TRUE(world.AllObjects().empty());
-  const auto& problems = library.Problems();
-  ASSERT_EQ(problems.size(), c.expected.size()) << [&] {
-    std::string all;
-    for (const auto& p : problems) all += p.Line() + "\n";
-    return all;
-  }();
-  for (size_t i = 0; i < problems.size(); ++i) {
-    SCOPED_TRACE(problems[i].Line());
-    EXPECT_EQ(problems[i].file, c.expected[i].file);
-    if (!c.expected[i].path.empty()) {
-      EXPECT_EQ(problems[i].path, c.expected[i].path);
-    }
-    EXPECT_NE(problems[i].reason.find(c.expected[i].reason), std::string::npos);
-    EXPECT_TRUE(sink->Contains(problems[i].Line()));
-  }
+  ExpectProblemCase(GetParam(), pack, types);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoaderErrorTest, ::testing::ValuesIn(kErrorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LoaderErrorTest, ::testing::ValuesIn(kErrorCases), ProblemCaseName);
 
 std::filesystem::path Fixture(const char* name) {
   const char* root = std::getenv("HOP_FIXTURES");

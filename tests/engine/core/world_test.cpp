@@ -104,72 +104,6 @@ std::function<void()> Once(std::function<void()> action) {
   };
 }
 
-// A hook that changes the state of its own object while it is being created or enabled must
-// not break the pairing of the enabled and disabled hooks.
-struct PairingCase {
-  const char* what;
-  std::function<void(SceneObject&, Recorder& first, Recorder& second)> arrange;
-};
-
-TEST_F(WorldTest, EnabledAndDisabledHooksStayPairedWhenAHookChangesItsOwnObject) {
-  const PairingCase cases[] = {
-      {"created deactivates the object",
-       [](SceneObject& o, Recorder& first, Recorder&) { first.On("created", Once([&o] { o.SetActive(false); })); }},
-      {"created disables its component",
-       [](SceneObject&, Recorder& first, Recorder&) {
-         first.On("created", Once([&first] { first.SetEnabled(false); }));
-       }},
-      {"created disables and enables its component",
-       [](SceneObject&, Recorder& first, Recorder&) {
-         first.On("created", Once([&first] {
-           first.SetEnabled(false);
-           first.SetEnabled(true);
-         }));
-       }},
-      {"enabled deactivates the object",
-       [](SceneObject& o, Recorder& first, Recorder&) { first.On("enabled", Once([&o] { o.SetActive(false); })); }},
-      {"enabled of the second deactivates and reactivates the object",
-       [](SceneObject& o, Recorder&, Recorder& second) {
-         second.On("enabled", Once([&o] {
-           o.SetActive(false);
-           o.SetActive(true);
-         }));
-       }},
-  };
-  for (const PairingCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Journal j;
-    World w;
-    SceneObject& object = w.CreateDormantObject("Object");
-    Recorder& first = object.AddComponent<Recorder>(j, "first");
-    Recorder& second = object.AddComponent<Recorder>(j, "second");
-    c.arrange(object, first, second);
-    w.Awaken(object);
-    object.SetActive(true);
-    first.SetEnabled(true);
-    object.SetActive(false);
-    w.Destroy(object);
-    w.Tick(0.1f);
-
-    for (const std::string label : {"first", "second"}) {
-      SCOPED_TRACE(label);
-      bool enabled = false;
-      for (const std::string& line : j.lines) {
-        if (line == label + ".enabled") {
-          EXPECT_FALSE(enabled) << "enabled twice in a row";
-          enabled = true;
-        } else if (line == label + ".disabled") {
-          EXPECT_TRUE(enabled) << "disabled without being enabled";
-          enabled = false;
-        }
-      }
-      EXPECT_FALSE(enabled) << "left enabled after its object was deactivated";
-      EXPECT_GE(std::count(j.lines.begin(), j.lines.end(), label + ".enabled"), 1);
-      EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), label + ".destroyed"), 1);
-    }
-  }
-}
-
 // True when the last of `label`'s enabled and disabled hooks in `lines` is an enabled one.
 bool EnabledHookStands(const Lines& lines, const std::string& label) {
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
@@ -179,84 +113,125 @@ bool EnabledHookStands(const Lines& lines, const std::string& label) {
   return false;
 }
 
-struct DeliveryCase {
+// How a case takes its object to its end once the hooks are arranged.
+enum class Drive {
+  AwakenToggleAndDestroy,  // made dormant, awakened, switched on and off, then destroyed
+  DeactivateThenDestroy,
+  DestroyWhileActive,
+};
+
+struct PairingCase {
   const char* what;
-  bool deactivateFirst;  // deactivate the object, then destroy it; else destroy it while active
+  Drive drive;
   // `a` and `b` start enabled, `c` disabled, all on `object`.
-  std::function<void(World&, Journal&, SceneObject& object, Recorder& a, Recorder& b, Recorder& c)> arrange;
+  std::function<void(Journal&, SceneObject& object, Recorder& a, Recorder& b, Recorder& c)> arrange;
 };
 
 // Every enabled hook that ran is answered by exactly one disabled hook before the component
 // ends, and between hooks the delivered state matches the component's state, whatever the
-// hooks do to their object and its components meanwhile.
-TEST_F(WorldTest, EveryEnabledHookIsAnsweredByOneDisabledHookWhateverTheHooksDo) {
-  const DeliveryCase cases[] = {
-      {"a disabled hook disables a later sibling", true,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+// hooks do to their object and its components meanwhile, even while it is being created or
+// enabled.
+TEST(WorldHookPairing, EveryEnabledHookIsAnsweredByOneDisabledHookWhateverTheHooksDo) {
+  using enum Drive;
+  const PairingCase cases[] = {
+      {"created deactivates the object", AwakenToggleAndDestroy,
+       [](Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+         a.On("created", Once([&o] { o.SetActive(false); }));
+       }},
+      {"created disables its component", AwakenToggleAndDestroy,
+       [](Journal&, SceneObject&, Recorder& a, Recorder&, Recorder&) {
+         a.On("created", Once([&a] { a.SetEnabled(false); }));
+       }},
+      {"created disables and enables its component", AwakenToggleAndDestroy,
+       [](Journal&, SceneObject&, Recorder& a, Recorder&, Recorder&) {
+         a.On("created", Once([&a] {
+           a.SetEnabled(false);
+           a.SetEnabled(true);
+         }));
+       }},
+      {"enabled deactivates the object", AwakenToggleAndDestroy,
+       [](Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+         a.On("enabled", Once([&o] { o.SetActive(false); }));
+       }},
+      {"enabled of the second deactivates and reactivates the object", AwakenToggleAndDestroy,
+       [](Journal&, SceneObject& o, Recorder&, Recorder& b, Recorder&) {
+         b.On("enabled", Once([&o] {
+           o.SetActive(false);
+           o.SetActive(true);
+         }));
+       }},
+      {"a disabled hook disables a later sibling", DeactivateThenDestroy,
+       [](Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
          a.On("disabled", [&b] { b.SetEnabled(false); });
        }},
-      {"a disabled hook disables an earlier sibling", true,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+      {"a disabled hook disables an earlier sibling", DeactivateThenDestroy,
+       [](Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
          b.On("disabled", [&a] { a.SetEnabled(false); });
        }},
-      {"a disabled hook enables a disabled sibling", true,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
+      {"a disabled hook enables a disabled sibling", DeactivateThenDestroy,
+       [](Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
          a.On("disabled", [&c] { c.SetEnabled(true); });
        }},
-      {"a disabled hook reactivates its own object", true,
-       [](World&, Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+      {"a disabled hook reactivates its own object", DeactivateThenDestroy,
+       [](Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
          a.On("disabled", Once([&o] { o.SetActive(true); }));
        }},
-      {"a disabled hook of the destruction disables a sibling", false,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+      {"a disabled hook of the destruction disables a sibling", DestroyWhileActive,
+       [](Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
          a.On("disabled", [&b] { b.SetEnabled(false); });
        }},
-      {"a disabled hook of the destruction enables a disabled sibling", false,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
+      {"a disabled hook of the destruction enables a disabled sibling", DestroyWhileActive,
+       [](Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
          a.On("disabled", [&c] { c.SetEnabled(true); });
        }},
-      {"a disabled hook of the destruction enables an earlier sibling again", false,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
+      {"a disabled hook of the destruction enables an earlier sibling again", DestroyWhileActive,
+       [](Journal&, SceneObject&, Recorder& a, Recorder& b, Recorder&) {
          b.On("disabled", [&a] { a.SetEnabled(true); });
        }},
-      {"a disabled hook of the destruction deactivates and reactivates the object", false,
-       [](World&, Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+      {"a disabled hook of the destruction deactivates and reactivates the object", DestroyWhileActive,
+       [](Journal&, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
          a.On("disabled", Once([&o] {
            o.SetActive(false);
            o.SetActive(true);
          }));
        }},
-      {"a destroyed hook enables a disabled sibling", false,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
+      {"a destroyed hook enables a disabled sibling", DestroyWhileActive,
+       [](Journal&, SceneObject&, Recorder& a, Recorder&, Recorder& c) {
          a.On("destroyed", [&c] { c.SetEnabled(true); });
        }},
-      {"a destroyed hook enables its own component again", false,
-       [](World&, Journal&, SceneObject&, Recorder& a, Recorder&, Recorder&) {
+      {"a destroyed hook enables its own component again", DestroyWhileActive,
+       [](Journal&, SceneObject&, Recorder& a, Recorder&, Recorder&) {
          a.On("destroyed", [&a] {
            a.SetEnabled(false);
            a.SetEnabled(true);
          });
        }},
-      {"a destroyed hook adds a component", false,
-       [](World&, Journal& j, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+      {"a destroyed hook adds a component", DestroyWhileActive,
+       [](Journal& j, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
          a.On("destroyed", [&j, &o] { o.AddComponent<Recorder>(j, "added"); });
        }},
-      {"a disabled hook adds a component", false,
-       [](World&, Journal& j, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
+      {"a disabled hook adds a component", DestroyWhileActive,
+       [](Journal& j, SceneObject& o, Recorder& a, Recorder&, Recorder&) {
          a.On("disabled", [&j, &o] { o.AddComponent<Recorder>(j, "added"); });
        }},
   };
-  for (const DeliveryCase& c : cases) {
+  for (const PairingCase& c : cases) {
     SCOPED_TRACE(c.what);
     Journal j;
     World w;
-    SceneObject& object = w.CreateObject("Object");
+    SceneObject& object =
+        c.drive == AwakenToggleAndDestroy ? w.CreateDormantObject("Object") : w.CreateObject("Object");
     Recorder& a = object.AddComponent<Recorder>(j, "a");
     Recorder& b = object.AddComponent<Recorder>(j, "b");
     Recorder& off = object.AddComponent<Recorder>(j, "c");
     off.SetEnabled(false);
-    c.arrange(w, j, object, a, b, off);
-    if (c.deactivateFirst) {
+    c.arrange(j, object, a, b, off);
+    if (c.drive == AwakenToggleAndDestroy) {
+      w.Awaken(object);
+      object.SetActive(true);
+      a.SetEnabled(true);
+    }
+    if (c.drive != DestroyWhileActive) {
       object.SetActive(false);
       for (const auto& component : object.Components()) {
         const auto& r = static_cast<const Recorder&>(*component);
@@ -282,6 +257,9 @@ TEST_F(WorldTest, EveryEnabledHookIsAnsweredByOneDisabledHookWhateverTheHooksDo)
       }
       EXPECT_FALSE(enabled) << "left enabled";
     }
+    const auto count = [&j](const std::string& line) { return std::count(j.lines.begin(), j.lines.end(), line); };
+    for (const std::string label : {"a", "b"}) EXPECT_GE(count(label + ".enabled"), 1) << label;
+    for (const std::string label : {"a", "b", "c"}) EXPECT_EQ(count(label + ".destroyed"), 1) << label;
   }
 }
 

@@ -2,51 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/files/file_system.h"
+#include "tests/support/map_file_system.h"
 
 namespace engine {
 namespace {
 
-// Files in a map; appends fail once `full` is set, as on a full disk.
-class MapFiles final : public FileSystem {
+// Appends fail once `full` is set, as on a full disk.
+class MapFiles final : public hop_test::MapFileSystem {
  public:
-  FileContents Read(const std::string& path, size_t maxBytes, const std::string&) const override {
-    FileContents out;
-    const auto it = files.find(path);
-    if (it == files.end()) return out;
-    if (it->second.size() > maxBytes) {
-      out.status = ReadStatus::TooLarge;
-      return out;
-    }
-    out.status = ReadStatus::Ok;
-    out.bytes = it->second;
-    return out;
-  }
-  DirectoryListing List(const std::string&) const override { return {}; }
-  std::optional<std::string> WriteAtomically(const std::string& path, std::string_view bytes) override {
-    files[path] = std::string(bytes);
-    return std::nullopt;
-  }
   std::optional<std::string> Append(const std::string& path, std::string_view bytes) override {
     ++appends;
     if (full) return "No space left on device";
-    files[path] += bytes;
-    return std::nullopt;
+    return MapFileSystem::Append(path, bytes);
   }
-  std::optional<std::string> Move(const std::string& from, const std::string& to) override {
-    const auto it = files.find(from);
-    if (it == files.end()) return "no such file";
-    files[to] = std::move(it->second);
-    files.erase(from);
-    return std::nullopt;
-  }
-  void DiscardUnfinishedWrites(const std::string&) override {}
 
-  std::map<std::string, std::string> files;
   bool full = false;
   int appends = 0;
 };

@@ -12,11 +12,10 @@
 namespace engine::ui_test {
 namespace {
 
-class DropdownTest : public testing::Test {
+class DropdownTest : public WidgetTest<int> {
  protected:
   void SetUp() override {
-    ui.AddDefaultFont();
-    root = &ui.Build(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}], "children": [
+    BuildWidget(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}], "children": [
       {"name": "Lang", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 80]}}, {"type": "Image"},
         {"type": "Dropdown", "fields": {"options": ["English", "Русский", "Deutsch"], "value": 0,
           "captionText": "#Lang/Caption:TextElement", "list": "#Lang/List", "item": "#Lang/List/Item:Button"}}],
@@ -26,15 +25,13 @@ class DropdownTest : public testing::Test {
             "children": [{"name": "Item", "components": [
               {"type": "RectTransform", "fields": {"anchoredPosition": [0, 100], "sizeDelta": [300, 80]}}, {"type": "Image"}, {"type": "Button"}],
               "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "TextElement"}]}]}]}]}]}})");
-    dropdown = root->GetTransform().Find("Lang")->Object().GetComponent<Dropdown>();
-    caption = root->GetTransform().Find("Lang/Caption")->Object().GetComponent<TextElement>();
-    list = &root->GetTransform().Find("Lang/List")->Object();
-    dropdown->OnValueChanged().AddListener([this](int v) { chosen.push_back(v); });
+    dropdown = Part<Dropdown>("Lang");
+    caption = Part<TextElement>("Lang/Caption");
+    list = Part("Lang/List");
+    ASSERT_TRUE(dropdown && caption && list);
+    dropdown->OnValueChanged().AddListener([this](int v) { events.push_back(v); });
   }
 
-  std::vector<int> chosen;  // outlives the world
-  UIWorld ui;
-  SceneObject* root = nullptr;
   Dropdown* dropdown = nullptr;
   TextElement* caption = nullptr;
   SceneObject* list = nullptr;
@@ -55,11 +52,11 @@ TEST_F(DropdownTest, OpensItsRowsAndChoosesTheOneTapped) {
   EXPECT_FALSE(list->ActiveSelf());
   EXPECT_EQ(dropdown->Value(), 2);
   EXPECT_EQ(caption->Text(), "Deutsch");
-  EXPECT_EQ(chosen, std::vector<int>{2});
+  EXPECT_EQ(events, std::vector<int>{2});
   ui.Tap({540, 960});
   ui.Tap({540, 1140});
   EXPECT_EQ(dropdown->Value(), 1);
-  EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
+  EXPECT_EQ(events, (std::vector<int>{2, 1}));
 }
 
 TEST_F(DropdownTest, APressOutsideOrOnItselfCloses) {
@@ -69,7 +66,7 @@ TEST_F(DropdownTest, APressOutsideOrOnItselfCloses) {
   ui.Tap({540, 960});
   ui.Tap({540, 960});
   EXPECT_FALSE(dropdown->IsExpanded());
-  EXPECT_TRUE(chosen.empty());
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(DropdownTest, ValuesStayWithinTheOptions) {
@@ -85,7 +82,7 @@ TEST_F(DropdownTest, ValuesStayWithinTheOptions) {
   dropdown->SetOptions({});
   EXPECT_EQ(dropdown->Value(), -1);
   EXPECT_EQ(caption->Text(), "");
-  EXPECT_EQ(chosen, (std::vector<int>{2, 0, -1}));
+  EXPECT_EQ(events, (std::vector<int>{2, 0, -1}));
 }
 
 }  // namespace

@@ -14,11 +14,10 @@
 namespace engine::ui_test {
 namespace {
 
-class InputFieldTest : public testing::Test {
+class InputFieldTest : public WidgetTest<std::string> {
  protected:
   void SetUp() override {
-    ui.AddDefaultFont();
-    root = &ui.Build(std::string(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+    BuildWidget(std::string(R"({"root": {"name": "UI", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
       "children": [
         {"name": "Name", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 80]}}, {"type": "Image"},
           {"type": "InputField", "fields": {"text": "Bob", "characterLimit": 5,
@@ -29,9 +28,10 @@ class InputFieldTest : public testing::Test {
             {"name": "Hint", "components": [{"type": "RectTransform"}, {"type": "TextElement", "fields": {"text": "Your name", "raycastTarget": false}}]}]},
         {"name": "Play", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, -300], "sizeDelta": [200, 100]}},
           {"type": "Image"}, {"type": "Button"}]}]}})"));
-    field = root->GetTransform().Find("Name")->Object().GetComponent<InputField>();
-    shown = root->GetTransform().Find("Name/Text")->Object().GetComponent<TextElement>();
-    hint = root->GetTransform().Find("Name/Hint")->Object().GetComponent<TextElement>();
+    field = Part<InputField>("Name");
+    shown = Part<TextElement>("Name/Text");
+    hint = Part<TextElement>("Name/Hint");
+    ASSERT_TRUE(field && shown && hint);
     field->OnValueChanged().AddListener([this](std::string t) { events.push_back("changed " + t); });
     field->OnEndEdit().AddListener([this](std::string t) { events.push_back("end " + t); });
     field->OnSubmit().AddListener([this](std::string t) { events.push_back("submit " + t); });
@@ -45,9 +45,6 @@ class InputFieldTest : public testing::Test {
     ui.world.Tick(kStep);
   }
 
-  std::vector<std::string> events;  // outlives the world, whose teardown ends an edit
-  UIWorld ui;
-  SceneObject* root = nullptr;
   InputField* field = nullptr;
   TextElement* shown = nullptr;
   TextElement* hint = nullptr;
@@ -113,9 +110,9 @@ TEST_F(InputFieldTest, SubmitAndTappingElsewhereEndTheEdit) {
   ui.Tap({540, 960});
   ui.Tap({10, 10});  // empty screen
   EXPECT_FALSE(field->IsFocused());
-  root->GetTransform().Find("Name")->Object().SetActive(true);
+  Part("Name")->SetActive(true);
   ui.Tap({540, 960});
-  root->GetTransform().Find("Name")->Object().SetActive(false);
+  Part("Name")->SetActive(false);
   EXPECT_EQ(events, (std::vector<std::string>{"end Bobby", "end Bobby", "end Bobby"}));
 }
 

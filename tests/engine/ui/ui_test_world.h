@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/content_library.h"
 #include "engine/content/template.h"
@@ -121,6 +122,37 @@ class UIWorld {
   World world;
   ContentLibrary* library = nullptr;
   std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
+};
+
+// A test of one widget: its UI built from a template with the default font, its parts found by
+// path, and what its listeners record (declared before the world, whose teardown may still
+// send an event).
+template <class Event>
+class WidgetTest : public testing::Test {
+ protected:
+  void BuildWidget(const std::string& json) {
+    ui.AddDefaultFont();
+    root = &ui.Build(json);
+  }
+
+  // The object at `path` below the root; fails the test when there is none.
+  SceneObject* Part(const std::string& path) const {
+    Transform* found = root->GetTransform().Find(path);
+    if (!found) ADD_FAILURE() << "the widget has no object " << path;
+    return found ? &found->Object() : nullptr;
+  }
+  // Its component of type T; fails the test when it has none.
+  template <class T>
+  T* Part(const std::string& path) const {
+    SceneObject* object = Part(path);
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    if (object && !component) ADD_FAILURE() << path << " has no component of the type asked for";
+    return component;
+  }
+
+  std::vector<Event> events;
+  UIWorld ui;
+  SceneObject* root = nullptr;
 };
 
 }  // namespace engine::ui_test

@@ -1,4 +1,5 @@
-// Files in memory for the harnesses: no disk access per run, and nothing written survives it.
+// Files in memory, for the fuzz harnesses and the tests: no disk access, and nothing written
+// outlives the object. Derive to make a call fail.
 #pragma once
 
 #include <map>
@@ -6,9 +7,9 @@
 
 #include "engine/files/file_system.h"
 
-namespace hop_fuzz {
+namespace hop_test {
 
-class MapFileSystem final : public engine::FileSystem {
+class MapFileSystem : public engine::FileSystem {
  public:
   engine::FileContents Read(const std::string& path, size_t maxBytes, const std::string&) const override {
     engine::FileContents out;
@@ -57,4 +58,4 @@ class MapFileSystem final : public engine::FileSystem {
   std::map<std::string, std::string> files;
 };
 
-}  // namespace hop_fuzz
+}  // namespace hop_test
