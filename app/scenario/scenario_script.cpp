@@ -13,7 +13,7 @@
 namespace scenario {
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 constexpr size_t kMaxScriptBytes = 1 << 20;
 constexpr int kMaxDepth = 32;
@@ -51,7 +51,7 @@ constexpr std::array<std::pair<StepKind, std::string_view>, 23> kStepNames{{
 // Reads one step; every fault names the step's place and the field's JSON path.
 class StepReader {
  public:
-  StepReader(const Json& step, std::string place, std::string pointer)
+  StepReader(const PlainJson& step, std::string place, std::string pointer)
       : step_(step), place_(std::move(place)), pointer_(std::move(pointer)) {}
 
   [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
@@ -68,30 +68,30 @@ class StepReader {
     }
   }
 
-  const Json* Find(const std::string& field) const {
+  const PlainJson* Find(const std::string& field) const {
     const auto found = step_.find(field);
     return found == step_.end() ? nullptr : &*found;
   }
 
   std::string Text(const std::string& field) const {
-    const Json* value = Find(field);
+    const PlainJson* value = Find(field);
     if (!value) Fail(field, "missing (a text)");
     if (!value->is_string() || value->get_ref<const std::string&>().empty()) Fail(field, "must be a text that is not empty");
     return value->get<std::string>();
   }
 
   double Number(const std::string& field, double min, double max) const {
-    const Json* value = Find(field);
+    const PlainJson* value = Find(field);
     if (!value) Fail(field, "missing (a number)");
     return NumberOf(field, *value, min, max);
   }
 
   double NumberOr(const std::string& field, double fallback, double min, double max) const {
-    const Json* value = Find(field);
+    const PlainJson* value = Find(field);
     return value ? NumberOf(field, *value, min, max) : fallback;
   }
 
-  double NumberOf(const std::string& field, const Json& value, double min, double max) const {
+  double NumberOf(const std::string& field, const PlainJson& value, double min, double max) const {
     if (!value.is_number()) Fail(field, "must be a number");
     const double number = value.get<double>();
     if (!std::isfinite(number) || number < min || number > max)
@@ -100,7 +100,7 @@ class StepReader {
   }
 
   std::optional<sdk::AppEventParameters> Parameters(const std::string& field) const {
-    const Json* value = Find(field);
+    const PlainJson* value = Find(field);
     if (!value) return std::nullopt;
     if (!value->is_object()) Fail(field, "must be an object of parameter names to values");
     sdk::AppEventParameters parameters;
@@ -119,7 +119,7 @@ class StepReader {
   }
 
   ExpectedValue Value(bool allowBool, bool allowFloat) const {
-    const Json* value = Find("value");
+    const PlainJson* value = Find("value");
     if (!value) Fail("value", "missing");
     if (value->is_boolean() && allowBool) return value->get<bool>();
     if (value->is_number_integer() && value->get<int64_t>() >= INT32_MIN && value->get<int64_t>() <= INT32_MAX)
@@ -137,12 +137,12 @@ class StepReader {
   }
 
  private:
-  const Json& step_;
+  const PlainJson& step_;
   std::string place_;
   std::string pointer_;
 };
 
-ScenarioStep ReadStep(const Json& json, const std::string& file, size_t index) {
+ScenarioStep ReadStep(const PlainJson& json, const std::string& file, size_t index) {
   const std::string pointer = "/steps/" + std::to_string(index);
   ScenarioStep step;
   step.place = file + ":step " + std::to_string(index + 1);
@@ -161,7 +161,7 @@ ScenarioStep ReadStep(const Json& json, const std::string& file, size_t index) {
   switch (step.kind) {
     case StepKind::Tap: {
       read.Allow({"at"});
-      if (const Json* at = read.Find("at")) {
+      if (const PlainJson* at = read.Find("at")) {
         if (!at->is_array() || at->size() != 2) read.Fail("at", "must be [x, y] in screen pixels");
         step.at = engine::Vec2(static_cast<float>(read.NumberOf("at/0", (*at)[0], 0.0, 100000.0)),
                                static_cast<float>(read.NumberOf("at/1", (*at)[1], 0.0, 100000.0)));
@@ -175,7 +175,7 @@ ScenarioStep ReadStep(const Json& json, const std::string& file, size_t index) {
     case StepKind::Type:
       read.Allow({"text", "replace"});
       step.text = read.Text("text");
-      if (const Json* replace = read.Find("replace")) {
+      if (const PlainJson* replace = read.Find("replace")) {
         if (!replace->is_boolean()) read.Fail("replace", "must be true or false");
         step.replace = replace->get<bool>();
       }
@@ -227,12 +227,12 @@ ScenarioStep ReadStep(const Json& json, const std::string& file, size_t index) {
       break;
     case StepKind::Ads: {
       read.Allow({"fill", "reward", "order"});
-      if (const Json* fill = read.Find("fill")) step.ads.fill = static_cast<float>(read.NumberOf("fill", *fill, 0.0, 1.0));
-      if (const Json* reward = read.Find("reward")) {
+      if (const PlainJson* fill = read.Find("fill")) step.ads.fill = static_cast<float>(read.NumberOf("fill", *fill, 0.0, 1.0));
+      if (const PlainJson* reward = read.Find("reward")) {
         if (!reward->is_boolean()) read.Fail("reward", "must be true or false");
         step.ads.reward = reward->get<bool>();
       }
-      if (const Json* order = read.Find("order")) {
+      if (const PlainJson* order = read.Find("order")) {
         if (*order == "rewardedThenClosed") step.ads.closedFirst = false;
         else if (*order == "closedThenRewarded") step.ads.closedFirst = true;
         else read.Fail("order", "must be \"rewardedThenClosed\" or \"closedThenRewarded\"");
@@ -279,14 +279,14 @@ std::string_view StepName(StepKind kind) {
 }
 
 ScenarioScript ParseScenario(std::string_view text, const std::string& file) {
-  Json json;
+  PlainJson json;
   try {
-    const Json::parser_callback_t bounded = [&file](int depth, Json::parse_event_t, Json&) {
+    const PlainJson::parser_callback_t bounded = [&file](int depth, PlainJson::parse_event_t, PlainJson&) {
       if (depth > kMaxDepth) throw ScenarioError(file + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
       return true;
     };
-    json = Json::parse(text, bounded, true, true);
-  } catch (const Json::exception& e) {
+    json = PlainJson::parse(text, bounded, true, true);
+  } catch (const PlainJson::exception& e) {
     throw ScenarioError(file + ": not a JSON script: " + e.what());
   }
   if (!json.is_object()) throw ScenarioError(file + " (/): a script is an object with \"steps\"");

@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
-std::optional<int> AsInt(const Json& value) {
+std::optional<int> AsInt(const PlainJson& value) {
   if (value.is_number_unsigned()) {
     const uint64_t u = value.get<uint64_t>();
     if (u <= static_cast<uint64_t>(INT_MAX)) return static_cast<int>(u);
@@ -24,7 +24,7 @@ std::optional<int> AsInt(const Json& value) {
   return std::nullopt;
 }
 
-std::string Describe(const Json& value) {
+std::string Describe(const PlainJson& value) {
   if (value.is_number_float()) return "a fractional number";
   if (value.is_number()) return "the integer " + value.dump() + ", outside the integer range";
   const std::string name = value.type_name();
@@ -57,13 +57,13 @@ void JsonFilePreferenceStore::Load() {
     SetAside((read.status == ReadStatus::TooLarge ? "is too large: " : "cannot be read: ") + read.reason);
     return;
   }
-  Json root;
+  PlainJson root;
   try {
-    root = Json::parse(read.bytes, [](int depth, Json::parse_event_t, Json&) {
+    root = PlainJson::parse(read.bytes, [](int depth, PlainJson::parse_event_t, PlainJson&) {
       if (depth > kMaxDepth) throw std::length_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
       return true;
     });
-  } catch (const Json::exception& e) {  // parse errors, and numbers out of range such as 1e309
+  } catch (const PlainJson::exception& e) {  // parse errors, and numbers out of range such as 1e309
     SetAside("is not valid JSON: " + WithoutTag(e.what()));
     return;
   } catch (const std::length_error& e) {
@@ -77,7 +77,7 @@ void JsonFilePreferenceStore::Load() {
   // Built aside and kept only when every value is usable: nothing is half-loaded.
   Values loaded;
   for (const auto& item : root.items()) {
-    const Json& value = item.value();
+    const PlainJson& value = item.value();
     if (value.is_string()) {
       loaded.emplace(item.key(), value.get<std::string>());
     } else if (std::optional<int> i = AsInt(value)) {
@@ -146,14 +146,14 @@ void JsonFilePreferenceStore::DeleteKey(std::string_view key) {
 
 void JsonFilePreferenceStore::Save() {
   if (!dirty_) return;
-  Json root = Json::object();
+  PlainJson root = PlainJson::object();
   for (const auto& entry : values_) std::visit([&](const auto& v) { root[entry.first] = v; }, entry.second);
   std::string text;
   std::optional<std::string> failure;
   try {
     text = root.dump(2) + "\n";
     failure = files_.WriteAtomically(file_, text);
-  } catch (const Json::type_error& e) {  // a key or value that is not UTF-8
+  } catch (const PlainJson::type_error& e) {  // a key or value that is not UTF-8
     failure = WithoutTag(e.what());
   }
   if (!failure) {

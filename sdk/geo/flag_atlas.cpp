@@ -14,13 +14,13 @@ namespace sdk {
 
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& file, const std::string& where, const std::string& fault) {
   throw FlagAtlasError(file + (where.empty() ? "" : ": " + where) + ": " + fault);
 }
 
-int ReadInt(const Json& object, const char* key, const std::string& file, const std::string& where) {
+int ReadInt(const PlainJson& object, const char* key, const std::string& file, const std::string& where) {
   const auto it = object.find(key);
   if (it == object.end()) Fail(file, where, std::string("missing \"") + key + "\"");
   if (!it->is_number_integer()) Fail(file, where + "/" + key, "not an integer");
@@ -55,7 +55,7 @@ std::pair<int, int> PngSize(const engine::FileSystem& files, const std::string& 
 }  // namespace
 
 FlagAtlas FlagAtlas::Load(const engine::FileSystem& files, const std::string& indexPath) {
-  const Json index = Json::parse(ReadWhole(files, indexPath), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  const PlainJson index = PlainJson::parse(ReadWhole(files, indexPath), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (index.is_discarded()) Fail(indexPath, "", "not valid JSON");
   if (!index.is_object()) Fail(indexPath, "", "not a JSON object");
 
