@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 // Frame steps that add up to a wait land on it despite float rounding.
-constexpr double kDueTolerance = 1e-6;
+constexpr double kWaitTolerance = 1e-6;
 }  // namespace
 
 bool RoutineScheduler::IsUnstarted(const Routine& routine) {
@@ -66,8 +66,8 @@ bool RoutineScheduler::IsDue(const Promise& p) const {
   if (time.FrameCount() < p.earliestFrame_) return false;
   switch (p.wait_) {
     case Promise::Kind::Frame: return true;
-    case Promise::Kind::GameTime: return time.GameTime() + kDueTolerance >= p.until_;
-    case Promise::Kind::RealTime: return time.RealTime() + kDueTolerance >= p.until_;
+    case Promise::Kind::GameTime: return time.GameTime() + kWaitTolerance >= p.until_;
+    case Promise::Kind::RealTime: return time.RealTime() + kWaitTolerance >= p.until_;
     case Promise::Kind::Routine: return !p.awaited_.IsRunning();
   }
   return true;

@@ -7,7 +7,7 @@ namespace sdk {
 
 namespace {
 
-constexpr std::array<std::pair<NotificationImportance, std::string_view>, 4> kNames = {{
+constexpr std::array<std::pair<NotificationImportance, std::string_view>, 4> kImportanceNames = {{
     {NotificationImportance::None, "none"},
     {NotificationImportance::Low, "low"},
     {NotificationImportance::Default, "default"},
@@ -17,13 +17,13 @@ constexpr std::array<std::pair<NotificationImportance, std::string_view>, 4> kNa
 }  // namespace
 
 std::string_view NotificationImportanceName(NotificationImportance importance) {
-  for (const auto& [value, name] : kNames)
+  for (const auto& [value, name] : kImportanceNames)
     if (value == importance) return name;
   return "default";
 }
 
 std::optional<NotificationImportance> NotificationImportanceNamed(std::string_view name) {
-  for (const auto& [value, text] : kNames)
+  for (const auto& [value, text] : kImportanceNames)
     if (text == name) return value;
   return std::nullopt;
 }
