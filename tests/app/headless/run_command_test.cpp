@@ -9,6 +9,7 @@
 
 #include "app/startup/all_types.h"
 #include "engine/content/type_registry.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_directory.h"
 
 namespace {
@@ -55,41 +56,46 @@ TEST_F(RunCommand, TellsWhatHappensAndPassesWhenEveryExpectationHolds) {
     EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
 }
 
-TEST_F(RunCommand, AFailedStepEndsTheRunWithItsPlaceAndReason) {
-  struct Case {
-    const char* name;
-    const char* steps;
-    const char* failure;
-  };
-  const Case cases[] = {
-      {"another screen on top", R"x({"do": "expectScreen", "screen": "Result"})x",
-       R"x(script.json:step 2 (/steps/1)","reason":"the screen on top is \"Main\", not \"Result\"")x"},
-      {"an event never sent", R"x({"do": "expectEvent", "event": "CompleteLevel"})x",
-       R"x("reason":"no analytics event \"CompleteLevel\" since the last one expected")x"},
-      {"a variable's other value", R"x({"do": "expectVariable", "variable": "variables/current_level", "value": 3})x",
-       R"x("reason":"variables/current_level is 0, not 3")x"},
-      {"a screen that does not come", R"x({"do": "waitScreen", "screen": "Result", "timeout": 0.5})x",
-       R"x("reason":"the screen \"Result\" was not shown within 0.5 s; on top: \"Main\"")x"},
-      {"a button that is not there", R"x({"do": "click", "button": "UI/Main/NoSuchButton"})x",
-       R"x("reason":"no object at UI/Main/NoSuchButton")x"},
-      {"a button not shown", R"x({"do": "click", "button": "UI/Result/NextButton"})x",
-       R"x("reason":"cannot click UI/Result/NextButton: it is not shown")x"},
-      {"typing with no field", R"x({"do": "type", "text": "abc"})x",
-       R"x("reason":"no input field has the focus: click one first")x"},
-      {"a step after a kill", R"x({"do": "kill"}, {"do": "wait", "seconds": 1})x",
-       R"x(script.json:step 3 (/steps/2)","reason":"the game is not running (it was quit or killed): start it again first")x"},
-      {"a second start", R"x({"do": "start"})x",
-       R"x("reason":"the game is running: quit or kill it before starting it again")x"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(Run(std::string(R"({"steps": [{"do": "waitScreen", "screen": "Main", "timeout": 5}, )") + c.steps + "]}"), 1)
-        << output;
-    EXPECT_NE(output.find("\"kind\":\"failed\""), std::string::npos) << output;
-    EXPECT_NE(output.find(c.failure), std::string::npos) << output;
-    EXPECT_EQ(output.find("\"passed\""), std::string::npos);
-  }
+struct FailedStep {
+  const char* what;
+  const char* steps;
+  const char* failure;
+};
+void PrintTo(const FailedStep& c, std::ostream* os) { *os << c.what; }
+
+const FailedStep kFailedSteps[] = {
+    {"another screen on top", R"x({"do": "expectScreen", "screen": "Result"})x",
+     R"x(script.json:step 2 (/steps/1)","reason":"the screen on top is \"Main\", not \"Result\"")x"},
+    {"an event never sent", R"x({"do": "expectEvent", "event": "CompleteLevel"})x",
+     R"x("reason":"no analytics event \"CompleteLevel\" since the last one expected")x"},
+    {"a variable's other value", R"x({"do": "expectVariable", "variable": "variables/current_level", "value": 3})x",
+     R"x("reason":"variables/current_level is 0, not 3")x"},
+    {"a screen that does not come", R"x({"do": "waitScreen", "screen": "Result", "timeout": 0.5})x",
+     R"x("reason":"the screen \"Result\" was not shown within 0.5 s; on top: \"Main\"")x"},
+    {"a button that is not there", R"x({"do": "click", "button": "UI/Main/NoSuchButton"})x",
+     R"x("reason":"no object at UI/Main/NoSuchButton")x"},
+    {"a button not shown", R"x({"do": "click", "button": "UI/Result/NextButton"})x",
+     R"x("reason":"cannot click UI/Result/NextButton: it is not shown")x"},
+    {"typing with no field", R"x({"do": "type", "text": "abc"})x",
+     R"x("reason":"no input field has the focus: click one first")x"},
+    {"a step after a kill", R"x({"do": "kill"}, {"do": "wait", "seconds": 1})x",
+     R"x(script.json:step 3 (/steps/2)","reason":"the game is not running (it was quit or killed): start it again first")x"},
+    {"a second start", R"x({"do": "start"})x",
+     R"x("reason":"the game is running: quit or kill it before starting it again")x"},
+};
+
+struct RunFailure : RunCommand, testing::WithParamInterface<FailedStep> {};
+
+TEST_P(RunFailure, EndsTheRunWithItsPlaceAndReason) {
+  const FailedStep& c = GetParam();
+  ASSERT_EQ(Run(std::string(R"({"steps": [{"do": "waitScreen", "screen": "Main", "timeout": 5}, )") + c.steps + "]}"), 1)
+      << output;
+  EXPECT_NE(output.find("\"kind\":\"failed\""), std::string::npos) << output;
+  EXPECT_NE(output.find(c.failure), std::string::npos) << output;
+  EXPECT_EQ(output.find("\"passed\""), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, RunFailure, testing::ValuesIn(kFailedSteps), hop_test::NameFromWhat());
 
 TEST_F(RunCommand, AScriptItCannotReadExitsWithTwoAndTheReason) {
   EXPECT_EQ(Run(R"({"steps": [{"do": "wait", "seconds": 1}, {"do": "hop"}]})"), 2);

@@ -14,6 +14,7 @@
 #include "app/startup/all_types.h"
 #include "app/headless/validate_command.h"
 #include "engine/content/type_registry.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -32,66 +33,71 @@ struct PlantedFault {
   std::string line;  // what the problem line validation prints says (its place in a scene: its end)
 };
 
-TEST(ValidatePackTest, EveryStartUpFailureOfPlayIsAValidationProblem) {
+void PrintTo(const PlantedFault& c, std::ostream* os) { *os << c.what; }
+
+const PlantedFault kPlantedFaults[] = {
+    {"a chunk with no successors",
+     [](const fs::path& p) {
+       Write(p / "chunks/beyond.json", R"({"type": "ChunkData", "fields": {"id": 101, "_lines": 3,
+           "_chunkPrefab": "templates/chunks/beyond", "_nextChunks": []}})");
+     },
+     "chunks/beyond.json: /fields/_nextChunks: a chunk needs at least one next chunk"},
+    {"an empty chunk graph",
+     [](const fs::path& p) { Write(p / "chunks/collection.json", R"({"type": "ChunkCollection", "fields": {}})"); },
+     "chunks/collection.json: /fields/_starterChunk: a track needs its starter chunk"},
+    {"a track two billion lines long",
+     [](const fs::path& p) {
+       Write(p / "chunks/collection.json", R"({"type": "ChunkCollection", "fields": {"_starterChunk": "@chunks/starter",
+           "_endChunk": "@chunks/finish", "_minLines": 20, "_maxLines": 2000000000, "_maxPlayerLevel": 20}})");
+     },
+     "chunks/collection.json: /fields/_maxLines: "},
+    {"a session of one racer",
+     [](const fs::path& p) { Write(p / "variables/max_players.json", R"({"type": "IntVariable", "fields": {"_value": 1}})"); },
+     "/fields/_maxPlayers: 1 is not between 2 and 100"},
+    {"a session of two billion racers",
+     [](const fs::path& p) {
+       Write(p / "variables/max_players.json", R"({"type": "IntVariable", "fields": {"_value": 2000000000}})");
+     },
+     "/fields/_maxPlayers: 2e+09 is not between 2 and 100"},
+    {"a manifest with no scene", [](const fs::path& p) { Write(p / "manifest.json", R"({"scenes": []})"); },
+     "manifest.json: /scenes: the manifest lists no scenes"},
+    {"an empty names list",
+     [](const fs::path& p) { Write(p / "data/names.json", R"({"type": "NamesList", "fields": {"_regularNames": []}})"); },
+     "data/names.json: /fields/_regularNames: the opponents draw their names from this list, and it is empty"},
+    {"a garbage flag atlas", [](const fs::path& p) { Write(p / "flags/flag_atlas.json", "garbage"); },
+     "flags/flag_atlas.json: /: not valid JSON"},
+    {"a missing flag atlas image", [](const fs::path& p) { fs::remove(p / "flags/flag_atlas.png"); },
+     "flags/flag_atlas.json: /: "},
+    {"a FIFO in place of the flag atlas",
+     [](const fs::path& p) {
+       fs::remove(p / "flags/flag_atlas.json");
+       ::mkfifo((p / "flags/flag_atlas.json").c_str(), 0644);
+     },
+     "flags/flag_atlas.json: /: cannot be read: not a regular file"},
+};
+
+class EveryStartUpFailureOfPlay : public testing::TestWithParam<PlantedFault> {};
+
+TEST_P(EveryStartUpFailureOfPlay, IsAValidationProblem) {
+  const PlantedFault& c = GetParam();
   engine::TypeRegistry types;
   RegisterAllTypes(types);
-  const PlantedFault cases[] = {
-      {"a chunk with no successors",
-       [](const fs::path& p) {
-         Write(p / "chunks/beyond.json", R"({"type": "ChunkData", "fields": {"id": 101, "_lines": 3,
-             "_chunkPrefab": "templates/chunks/beyond", "_nextChunks": []}})");
-       },
-       "chunks/beyond.json: /fields/_nextChunks: a chunk needs at least one next chunk"},
-      {"an empty chunk graph",
-       [](const fs::path& p) { Write(p / "chunks/collection.json", R"({"type": "ChunkCollection", "fields": {}})"); },
-       "chunks/collection.json: /fields/_starterChunk: a track needs its starter chunk"},
-      {"a track two billion lines long",
-       [](const fs::path& p) {
-         Write(p / "chunks/collection.json", R"({"type": "ChunkCollection", "fields": {"_starterChunk": "@chunks/starter",
-             "_endChunk": "@chunks/finish", "_minLines": 20, "_maxLines": 2000000000, "_maxPlayerLevel": 20}})");
-       },
-       "chunks/collection.json: /fields/_maxLines: "},
-      {"a session of one racer",
-       [](const fs::path& p) { Write(p / "variables/max_players.json", R"({"type": "IntVariable", "fields": {"_value": 1}})"); },
-       "/fields/_maxPlayers: 1 is not between 2 and 100"},
-      {"a session of two billion racers",
-       [](const fs::path& p) {
-         Write(p / "variables/max_players.json", R"({"type": "IntVariable", "fields": {"_value": 2000000000}})");
-       },
-       "/fields/_maxPlayers: 2e+09 is not between 2 and 100"},
-      {"a manifest with no scene", [](const fs::path& p) { Write(p / "manifest.json", R"({"scenes": []})"); },
-       "manifest.json: /scenes: the manifest lists no scenes"},
-      {"an empty names list",
-       [](const fs::path& p) { Write(p / "data/names.json", R"({"type": "NamesList", "fields": {"_regularNames": []}})"); },
-       "data/names.json: /fields/_regularNames: the opponents draw their names from this list, and it is empty"},
-      {"a garbage flag atlas", [](const fs::path& p) { Write(p / "flags/flag_atlas.json", "garbage"); },
-       "flags/flag_atlas.json: /: not valid JSON"},
-      {"a missing flag atlas image", [](const fs::path& p) { fs::remove(p / "flags/flag_atlas.png"); },
-       "flags/flag_atlas.json: /: "},
-      {"a FIFO in place of the flag atlas",
-       [](const fs::path& p) {
-         fs::remove(p / "flags/flag_atlas.json");
-         ::mkfifo((p / "flags/flag_atlas.json").c_str(), 0644);
-       },
-       "flags/flag_atlas.json: /: cannot be read: not a regular file"},
-  };
-  for (const PlantedFault& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::string templ = (fs::temp_directory_path() / "hop-pack-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(templ.data()));
-    const fs::path pack = fs::path(templ) / "content";
-    fs::copy(ShippedContent(), pack, fs::copy_options::recursive);
-    c.plant(pack);
-    std::string command = "validate", dir = pack.string();
-    char* argv[] = {command.data(), dir.data()};
-    testing::internal::CaptureStdout();
-    const int status = RunValidate(types, 2, argv, CheckFlagAtlas);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(out.find(c.line), std::string::npos) << out;
-    fs::remove_all(templ);
-  }
+  std::string templ = (fs::temp_directory_path() / "hop-pack-XXXXXX").string();
+  ASSERT_TRUE(::mkdtemp(templ.data()));
+  const fs::path pack = fs::path(templ) / "content";
+  fs::copy(ShippedContent(), pack, fs::copy_options::recursive);
+  c.plant(pack);
+  std::string command = "validate", dir = pack.string();
+  char* argv[] = {command.data(), dir.data()};
+  testing::internal::CaptureStdout();
+  const int status = RunValidate(types, 2, argv, CheckFlagAtlas);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(out.find(c.line), std::string::npos) << out;
+  fs::remove_all(templ);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, EveryStartUpFailureOfPlay, testing::ValuesIn(kPlantedFaults), hop_test::NameFromWhat());
 
 TEST(ValidatePackTest, TheShippedPackValidates) {
   engine::TypeRegistry types;

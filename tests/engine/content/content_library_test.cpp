@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/scenes/scene_manager.h"
+#include "tests/support/case_name.h"
 #include "tests/support/content_problems.h"
 #include "tests/support/content_test_types.h"
 
@@ -429,44 +430,49 @@ struct ChainCase {
   bool loads;
 };
 
-TEST_F(ContentLibraryTest, AChainOfReferencesLongerThanTheLimitIsRefusedWithoutExhaustingTheStack) {
-  constexpr int kMax = ContentLibrary::kMaxReferenceChain;
-  const ChainCase cases[] = {
-      {"assets at the limit", false, kMax, -1, true},
-      {"assets one past the limit", false, kMax + 1, -1, false},
-      {"thousands of assets", false, 5000, -1, false},
-      {"assets whose tail was loaded first", false, kMax + 50, 60, false},
-      {"templates at the limit", true, kMax, -1, true},
-      {"thousands of templates", true, 5000, -1, false},
-      {"templates whose tail was loaded first", true, kMax + 50, 60, false},
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.what; }
+
+constexpr int kMaxChain = ContentLibrary::kMaxReferenceChain;
+const ChainCase kChains[] = {
+    {"assets at the limit", false, kMaxChain, -1, true},
+    {"assets one past the limit", false, kMaxChain + 1, -1, false},
+    {"thousands of assets", false, 5000, -1, false},
+    {"assets whose tail was loaded first", false, kMaxChain + 50, 60, false},
+    {"templates at the limit", true, kMaxChain, -1, true},
+    {"thousands of templates", true, 5000, -1, false},
+    {"templates whose tail was loaded first", true, kMaxChain + 50, 60, false},
+};
+
+class ReferenceChain : public ContentLibraryTest, public testing::WithParamInterface<ChainCase> {};
+
+TEST_P(ReferenceChain, LongerThanTheLimitIsRefusedWithoutExhaustingTheStack) {
+  const ChainCase& c = GetParam();
+  TempPack pack;
+  WriteChain(pack, c.templates, c.length);
+  World w(WorldOptions{&types});
+  ContentLibrary library(w, types, hop_test::DiskFiles(), pack.Dir());
+  const std::string prefix = c.templates ? "chain/t" : "chain/c";
+  auto load = [&](int i) {
+    const std::string path = prefix + std::to_string(i);
+    return c.templates ? library.FindTemplate(path) != nullptr : library.FindAsset(path) != nullptr;
   };
-  for (const ChainCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempPack pack;
-    WriteChain(pack, c.templates, c.length);
-    World w(WorldOptions{&types});
-    ContentLibrary library(w, types, hop_test::DiskFiles(), pack.Dir());
-    const std::string prefix = c.templates ? "chain/t" : "chain/c";
-    auto load = [&](int i) {
-      const std::string path = prefix + std::to_string(i);
-      return c.templates ? library.FindTemplate(path) != nullptr : library.FindAsset(path) != nullptr;
-    };
-    if (c.loadFirst >= 0) {
-      EXPECT_TRUE(load(c.loadFirst)) << "a part of the chain short enough loads";
-    }
-    EXPECT_EQ(load(0), c.loads);
-    if (c.loads) {
-      EXPECT_TRUE(library.Problems().empty()) << library.Problems()[0].Line();
-      continue;
-    }
-    const auto& problems = library.Problems();
-    const bool named = std::any_of(problems.begin(), problems.end(), [&](const ContentError& e) {
-      return e.reason.find("makes a chain of more than " + std::to_string(kMax) + " files") != std::string::npos;
-    });
-    EXPECT_TRUE(named);
-    EXPECT_FALSE(library.ValidatePack().empty());
+  if (c.loadFirst >= 0) {
+    EXPECT_TRUE(load(c.loadFirst)) << "a part of the chain short enough loads";
   }
+  EXPECT_EQ(load(0), c.loads);
+  if (c.loads) {
+    EXPECT_TRUE(library.Problems().empty()) << library.Problems()[0].Line();
+    return;
+  }
+  const auto& problems = library.Problems();
+  const bool named = std::any_of(problems.begin(), problems.end(), [&](const ContentError& e) {
+    return e.reason.find("makes a chain of more than " + std::to_string(kMaxChain) + " files") != std::string::npos;
+  });
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(library.ValidatePack().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReferenceChain, testing::ValuesIn(kChains), hop_test::NameFromWhat());
 
 struct HugeValueCase {
   const char* what;
