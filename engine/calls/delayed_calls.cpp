@@ -1,6 +1,8 @@
 #include "engine/calls/delayed_calls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/content/type_registry.h"
@@ -11,17 +13,43 @@
 namespace engine {
 
 namespace {
+
 // Frame steps that add up to a delay land on it despite float rounding.
 constexpr double kDueTolerance = 1e-6;
+// Longer runs of due calls are sorted by std::sort, shorter ones by insertion.
+constexpr size_t kShortRun = 32;
+
+template <class Word>
+Word Load(const char* at) {
+  Word w;
+  std::memcpy(&w, at, sizeof w);
+  return w;
+}
+
+// Method names are short: two overlapping word loads compare most of them without a call.
+bool SameName(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8 && n <= 16)
+    return Load<uint64_t>(a.data()) == Load<uint64_t>(b.data()) &&
+           Load<uint64_t>(a.data() + n - 8) == Load<uint64_t>(b.data() + n - 8);
+  if (n >= 4 && n < 8)
+    return Load<uint32_t>(a.data()) == Load<uint32_t>(b.data()) &&
+           Load<uint32_t>(a.data() + n - 4) == Load<uint32_t>(b.data() + n - 4);
+  return a == b;
+}
+
 }  // namespace
 
+DelayedCalls::DelayedCalls(World& world) : world_(world) { wheel_.fill(kNone); }
+
 void DelayedCalls::Invoke(Component& host, std::string_view method, float delay) {
-  if (const MethodInfo* m = FindCallable(host, method))
+  if (const MethodInfo* m = FindCallable(host, method, delay))
     Schedule(host, m, world_.Time().GameTime() + delay, 0.0f);
 }
 
 void DelayedCalls::InvokeRepeating(Component& host, std::string_view method, float delay, float rate) {
-  const MethodInfo* m = FindCallable(host, method);
+  const MethodInfo* m = FindCallable(host, method, delay);
   if (!m) return;
   if (!(rate > 0.0f)) {
     world_.Log().Error(std::string(host.TypeName()) + "." + std::string(method) +
@@ -32,57 +60,40 @@ void DelayedCalls::InvokeRepeating(Component& host, std::string_view method, flo
   Schedule(host, m, world_.Time().GameTime() + delay, rate);
 }
 
-const MethodInfo* DelayedCalls::FindCallable(Component& host, std::string_view method) const {
+const MethodInfo* DelayedCalls::FindCallable(Component& host, std::string_view method, float delay) {
   const TypeInfo* type = host.Type();
-  const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
-  if (!m) {
-    world_.Log().Error(std::string(host.TypeName()) + " has no registered method '" + std::string(method) +
-                           "' to invoke",
-                       host.Object().Name());
-    return nullptr;
+  Found& found = found_[(reinterpret_cast<uintptr_t>(type) / alignof(TypeInfo) + method.size()) % found_.size()];
+  const MethodInfo* m = nullptr;
+  if (type && found.type == type && SameName(found.method->name, method)) {
+    m = found.method;
+  } else if (type && (m = type->FindMethod(method))) {
+    found = Found{type, m};
   }
-  if (m->argType != MethodArgType::None) {
-    world_.Log().Error(std::string(host.TypeName()) + "." + m->name +
-                           " takes an argument; only methods without one can be invoked",
+  if (m && m->argType == MethodArgType::None && !std::isnan(delay)) [[likely]]
+    return m;
+  ReportBadCall(host, method, m);
+  return nullptr;
+}
+
+void DelayedCalls::ReportBadCall(Component& host, std::string_view method, const MethodInfo* found) const {
+  const std::string type(host.TypeName());
+  if (!found)
+    world_.Log().Error(type + " has no registered method '" + std::string(method) + "' to invoke", host.Object().Name());
+  else if (found->argType != MethodArgType::None)
+    world_.Log().Error(type + "." + found->name + " takes an argument; only methods without one can be invoked",
                        host.Object().Name());
-    return nullptr;
-  }
-  return m;
-}
-
-void DelayedCalls::Push(uint32_t slot) {
-  const Call& call = pool_[slot];
-  heap_.push_back(Node{call.due, call.order, slot});
-  std::push_heap(heap_.begin(), heap_.end(), Later{});
-}
-
-bool DelayedCalls::IsCurrent(const Node& node) const {
-  const Call& call = pool_[node.slot];
-  return call.method && call.order == node.order;
-}
-
-// Once stale nodes outnumber live calls, one pass drops them all: a game that schedules and
-// cancels far calls over and over keeps a heap of about twice its live calls.
-void DelayedCalls::DropStaleNodes() {
-  const size_t live = pool_.size() - free_.size();
-  if (heap_.size() <= 2 * live + 32) return;
-  std::erase_if(heap_, [&](const Node& n) { return !IsCurrent(n); });
-  std::make_heap(heap_.begin(), heap_.end(), Later{});
+  else
+    world_.Log().Error(type + "." + found->name + ": the delay is not a number", host.Object().Name());
 }
 
 void DelayedCalls::Schedule(Component& host, const MethodInfo* method, double due, float rate) {
   // A host being destroyed has had its calls cancelled: a new one would never run.
   if (host.ending_) return;
-  uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(pool_.size());
-    pool_.emplace_back();
-  }
+  if (firstFree_ == kNone) GrowPool();
+  const uint32_t slot = firstFree_;
   Call& call = pool_[slot];
-  call.host = Handle<Component>(host);
+  firstFree_ = call.nextInBucket;
+  call.host = &host;
   call.method = method;
   call.due = due;
   call.rate = rate;
@@ -92,17 +103,82 @@ void DelayedCalls::Schedule(Component& host, const MethodInfo* method, double du
   call.nextOfHost = host.firstCall_ ? host.firstCall_ - 1 : kNone;
   if (call.nextOfHost != kNone) pool_[call.nextOfHost].prevOfHost = slot;
   host.firstCall_ = slot + 1;
-  Push(slot);
+  Enter(slot);
+}
+
+// Twice the slots each time, all on the free list.
+void DelayedCalls::GrowPool() {
+  const size_t before = pool_.size();
+  pool_.resize(std::max<size_t>(16, 2 * before));
+  for (size_t slot = pool_.size(); slot-- > before;) {
+    pool_[slot].nextInBucket = firstFree_;
+    firstFree_ = static_cast<uint32_t>(slot);
+  }
+}
+
+// Bucket edges are multiples of 1/256 s, so the products are exact.
+void DelayedCalls::Enter(uint32_t slot) {
+  if (pool_[slot].due * kBucketsPerSecond < static_cast<double>(cursor_ + kBuckets)) [[likely]]
+    Link(slot);
+  else
+    EnterFar(slot);
+}
+
+void DelayedCalls::EnterFar(uint32_t slot) {
+  Call& call = pool_[slot];
+  call.where = Where::Far;
+  ++farLive_;
+  far_.push_back(Node{call.due, call.order, slot});
+  std::push_heap(far_.begin(), far_.end(), Later{});
+}
+
+void DelayedCalls::Link(uint32_t slot) {
+  Call& call = pool_[slot];
+  const double at = call.due * kBucketsPerSecond;
+  const int64_t bucket = at < static_cast<double>(cursor_) ? cursor_ : static_cast<int64_t>(at);
+  call.bucket = static_cast<uint32_t>(static_cast<uint64_t>(bucket) % kBuckets);
+  call.where = Where::Wheel;
+  call.nextInBucket = kNone;
+  uint32_t& first = wheel_[call.bucket];
+  if (first == kNone) {
+    call.prevInBucket = slot;
+    first = slot;
+  } else {
+    Call& head = pool_[first];
+    call.prevInBucket = head.prevInBucket;
+    pool_[head.prevInBucket].nextInBucket = slot;
+    head.prevInBucket = slot;
+  }
+}
+
+void DelayedCalls::Unlink(uint32_t slot) {
+  const Call& call = pool_[slot];
+  uint32_t& first = wheel_[call.bucket];
+  if (slot == first) {
+    first = call.nextInBucket;
+    if (first != kNone) pool_[first].prevInBucket = call.prevInBucket;
+  } else {
+    pool_[call.prevInBucket].nextInBucket = call.nextInBucket;
+    pool_[call.nextInBucket != kNone ? call.nextInBucket : first].prevInBucket = call.prevInBucket;
+  }
+}
+
+bool DelayedCalls::IsCurrent(const Node& node) const {
+  const Call& call = pool_[node.slot];
+  return call.where != Where::Free && call.order == node.order;
 }
 
 void DelayedCalls::Release(uint32_t slot) {
   Call& call = pool_[slot];
   if (call.nextOfHost != kNone) pool_[call.nextOfHost].prevOfHost = call.prevOfHost;
   if (call.prevOfHost != kNone) pool_[call.prevOfHost].nextOfHost = call.nextOfHost;
-  else if (Component* host = call.host.Lock()) host->firstCall_ = call.nextOfHost == kNone ? 0 : call.nextOfHost + 1;
-  call.host.Reset();
-  call.method = nullptr;
-  free_.push_back(slot);
+  else call.host->firstCall_ = call.nextOfHost == kNone ? 0 : call.nextOfHost + 1;
+  // A far call's node goes stale; a due one is skipped by the running phase.
+  if (call.where == Where::Wheel) Unlink(slot);
+  else if (call.where == Where::Far) --farLive_;
+  call.where = Where::Free;
+  call.nextInBucket = firstFree_;
+  firstFree_ = slot;
 }
 
 void DelayedCalls::Cancel(const Component& host, std::string_view method) {
@@ -123,44 +199,125 @@ bool DelayedCalls::IsInvoking(const Component& host, std::string_view method) co
   return false;
 }
 
-void DelayedCalls::Tick() {
-  const uint64_t scheduledBefore = nextOrder_;
-  const double now = world_.Time().GameTime() + kDueTolerance;
-  // The earliest call is looked at afresh after each call: the call may have scheduled or
-  // cancelled others.
-  while (!heap_.empty() && heap_[0].due <= now) {
-    const Node top = heap_[0];
-    std::pop_heap(heap_.begin(), heap_.end(), Later{});
-    heap_.pop_back();
-    if (!IsCurrent(top)) continue;  // cancelled
-    if (top.order >= scheduledBefore) {
-      // Scheduled in this phase: waits for the next frame's.
-      held_.push_back(top);
-      continue;
+inline void DelayedCalls::TakeDue(uint32_t slot) {
+  Call& call = pool_[slot];
+  call.where = Where::Due;
+  due_.push_back(Node{call.due, call.order, slot});
+}
+
+// A bucket's calls wait in scheduling order, so few are out of due order.
+void DelayedCalls::SortRun(size_t first) {
+  const auto begin = due_.begin() + static_cast<std::ptrdiff_t>(first);
+  if (due_.size() - first > kShortRun) {
+    std::sort(begin, due_.end(), Earlier);
+    return;
+  }
+  for (auto it = begin + 1; it < due_.end(); ++it) {
+    if (!Earlier(*it, *(it - 1))) continue;
+    const Node node = *it;
+    auto at = it;
+    for (; at != begin && Earlier(node, *(at - 1)); --at) *at = *(at - 1);
+    *at = node;
+  }
+}
+
+// Buckets come up in time order: sorting each bucket's due calls sorts them all.
+void DelayedCalls::GatherDue(double now) {
+  due_.clear();
+  const int64_t nowBucket = static_cast<int64_t>(now * kBucketsPerSecond);
+  // After a step longer than the wheel's reach every bucket is due, each looked at once.
+  const int64_t last = std::min(nowBucket, cursor_ + kBuckets - 1);
+  for (int64_t bucket = cursor_; bucket <= last; ++bucket) {
+    const uint32_t index = static_cast<uint32_t>(static_cast<uint64_t>(bucket) % kBuckets);
+    uint32_t& first = wheel_[index];
+    if (first == kNone) continue;
+    const size_t run = due_.size();
+    if (bucket < nowBucket) {
+      // Ends before now: every call in it is due.
+      for (uint32_t slot = first; slot != kNone; slot = pool_[slot].nextInBucket) TakeDue(slot);
+      first = kNone;
+    } else {
+      for (uint32_t slot = first; slot != kNone;) {
+        const uint32_t next = pool_[slot].nextInBucket;
+        if (pool_[slot].due <= now) {
+          Unlink(slot);
+          TakeDue(slot);
+        }
+        slot = next;
+      }
     }
-    Call& call = pool_[top.slot];
-    // Every host in the schedule is alive: its end cancels its calls.
-    Component* host = call.host.Lock();
+    SortRun(run);
+  }
+  // Far calls are due now only after a step beyond the wheel's reach: they join the rest.
+  const size_t near = due_.size();
+  while (!far_.empty() && far_[0].due <= now) {
+    const Node top = far_[0];
+    std::pop_heap(far_.begin(), far_.end(), Later{});
+    far_.pop_back();
+    if (!IsCurrent(top)) continue;  // cancelled
+    --farLive_;
+    TakeDue(top.slot);
+  }
+  if (due_.size() > near) std::sort(due_.begin(), due_.end(), Earlier);
+  cursor_ = std::max(cursor_, nowBucket);
+}
+
+void DelayedCalls::MoveNearCalls() {
+  const double reach = static_cast<double>(cursor_ + kBuckets) / kBucketsPerSecond;
+  while (!far_.empty() && far_[0].due < reach) {
+    const Node top = far_[0];
+    std::pop_heap(far_.begin(), far_.end(), Later{});
+    far_.pop_back();
+    if (!IsCurrent(top)) continue;  // cancelled
+    --farLive_;
+    Link(top.slot);
+  }
+}
+
+// Once stale nodes outnumber live far calls, one pass drops them all: a game that schedules and
+// cancels far calls over and over keeps a heap of about twice its live ones.
+void DelayedCalls::DropStaleNodes() {
+  if (far_.size() <= 2 * farLive_ + 32) return;
+  std::erase_if(far_, [&](const Node& n) { return !IsCurrent(n); });
+  std::make_heap(far_.begin(), far_.end(), Later{});
+}
+
+void DelayedCalls::Tick() {
+  // The calls due now are taken before any runs: whatever they schedule waits in the wheel for
+  // the next frame's phase, and whatever they cancel is skipped.
+  GatherDue(world_.Time().GameTime() + kDueTolerance);
+  MoveNearCalls();
+  for (const Node& node : due_) {
+    if (!IsCurrent(node)) continue;  // cancelled by an earlier call
+    Call& call = pool_[node.slot];
+    Component* host = call.host;
     const MethodInfo* method = call.method;
     // Rescheduled before the call, so the method can cancel its own next turn; the turn keeps
     // its place in the schedule whether or not the call throws.
     if (call.rate > 0.0f) {
       call.due += call.rate;
       call.order = nextOrder_++;
-      Push(top.slot);
+      Enter(node.slot);
     } else {
-      Release(top.slot);
+      Release(node.slot);
     }
     world_.Guarded(*host, method->name.c_str(), [&] { method->call(*host, MethodArg{}); });
   }
-  // Held calls not cancelled meanwhile go back.
-  for (const Node& node : held_)
-    if (IsCurrent(node)) {
-      heap_.push_back(node);
-      std::push_heap(heap_.begin(), heap_.end(), Later{});
-    }
-  held_.clear();
   DropStaleNodes();
 }
+
+// ---------------------------------------------------------------- the component's side
+
+void Component::Invoke(std::string_view method, float delay) { World().Calls().Invoke(*this, method, delay); }
+
+void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
+  World().Calls().InvokeRepeating(*this, method, delay, rate);
+}
+
+void Component::CancelInvoke(std::string_view method) { World().Calls().Cancel(*this, method); }
+
+void Component::CancelInvoke() { World().Calls().CancelAllOf(*this); }
+
+bool Component::IsInvoking(std::string_view method) const { return World().Calls().IsInvoking(*this, method); }
 
 }  // namespace engine

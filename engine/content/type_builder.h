@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 
 #include "engine/content/asset.h"
 #include "engine/content/field_traits.h"
@@ -132,7 +133,7 @@ class TypeBuilder {
     static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Trackable, T>,
                   "methods belong to components and data assets");
     info_.methods.push_back({std::move(name), MethodArgType::None,
-                             [fn](Trackable& self, const MethodArg&) { (dynamic_cast<T&>(self).*fn)(); }});
+                             [fn](Trackable& self, const MethodArg&) { (AsT(self).*fn)(); }});
     return *this;
   }
   template <class C, class A>
@@ -141,7 +142,7 @@ class TypeBuilder {
                   "methods belong to components and data assets");
     using Arg = std::remove_cvref_t<A>;
     info_.methods.push_back({std::move(name), MethodArgTypeOf<Arg>(), [fn](Trackable& self, const MethodArg& arg) {
-                               (dynamic_cast<T&>(self).*fn)(std::get<Arg>(arg));
+                               (AsT(self).*fn)(std::get<Arg>(arg));
                              }});
     return *this;
   }
@@ -149,6 +150,13 @@ class TypeBuilder {
   TypeInfo& Info() { return info_; }
 
  private:
+  // The target as a T: a target of exactly T (a delayed call on its own host, most listeners)
+  // skips the search through the class tree; any other must be derived from T (std::bad_cast).
+  static T& AsT(Trackable& self) {
+    if (typeid(self) == typeid(T)) return static_cast<T&>(self);
+    return dynamic_cast<T&>(self);
+  }
+
   TypeRegistry& registry_;
   TypeInfo& info_;
 };

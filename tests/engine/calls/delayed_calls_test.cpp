@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "tests/support/routine_test_world.h"
@@ -204,6 +206,153 @@ TEST_F(DelayedCallsTest, RepeatingCallCanCancelItselfWhileItRuns) {
   EXPECT_FALSE(host.IsInvoking("Ping"));
 }
 
+// ---------------------------------------------------------------- near and far calls
+
+// Frames of 0.25 s: a call is due in frame round(due / 0.25).
+struct ScheduleCase {
+  const char* name;
+  float step;
+  std::vector<std::pair<float, int>> calls;  // (delay, tag), scheduled in this order at time 0
+  std::vector<int> expected;  // tags in the order they ran
+};
+
+TEST(DelayedCallOrder, CallsRunInDueOrderThenSchedulingOrderWhereverTheyWaited) {
+  const ScheduleCase cases[] = {
+      {"same due time, one after another", kStep, {{1.0f, 0}, {1.0f, 1}, {1.0f, 2}, {1.0f, 3}}, {0, 1, 2, 3}},
+      {"within one frame, scheduled latest first", kStep, {{0.9f, 0}, {0.8f, 1}, {0.7f, 2}, {0.6f, 3}}, {3, 2, 1, 0}},
+      {"within a few milliseconds", kStep, {{0.503f, 0}, {0.501f, 1}, {0.502f, 2}, {0.501f, 3}}, {1, 3, 2, 0}},
+      {"far and near", kStep, {{30.0f, 0}, {2.0f, 1}, {100.0f, 2}, {9.0f, 3}, {30.0f, 4}}, {1, 3, 0, 4, 2}},
+      {"one step past them all", 200.0f, {{30.0f, 0}, {2.0f, 1}, {100.0f, 2}, {9.0f, 3}, {30.0f, 4}, {0, 5}},
+       {5, 1, 3, 0, 4, 2}},
+      {"one step past the near ones", 20.0f, {{30.0f, 0}, {2.0f, 1}, {9.0f, 2}, {15.0f, 3}, {25.0f, 4}},
+       {1, 2, 3, 4, 0}},
+  };
+  for (const ScheduleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineTestWorld w;
+    std::vector<int> trace;
+    std::vector<TestHost*> hosts;
+    for (const auto& [delay, tag] : c.calls) {
+      TestHost& h = w.world.CreateObject("host" + std::to_string(tag)).AddComponent<TestHost>();
+      h.onPing = [&trace, tag] { trace.push_back(tag); };
+      h.Invoke("Ping", delay);
+      hosts.push_back(&h);
+    }
+    w.world.Run(static_cast<int>(std::ceil(120.0f / c.step)) + 1, c.step);
+    EXPECT_EQ(trace, c.expected);
+  }
+}
+
+// A call scheduled long ago waits apart from the near ones until its time comes near; then it
+// keeps its place among calls due at the same time that were scheduled after it.
+TEST_F(DelayedCallsTest, FarCallKeepsItsPlaceAmongLaterCallsDueAtTheSameTime) {
+  std::vector<std::string> trace;
+  TestHost& early = world.CreateObject("Early").AddComponent<TestHost>();
+  TestHost& late = world.CreateObject("Late").AddComponent<TestHost>();
+  TestHost& sooner = world.CreateObject("Sooner").AddComponent<TestHost>();
+  early.onPing = [&] { trace.push_back("early"); };
+  late.onPing = [&] { trace.push_back("late"); };
+  sooner.onPing = [&] { trace.push_back("sooner"); };
+  early.Invoke("Ping", 20.0f);
+  world.Run(64, kStep);  // 16 s
+  late.Invoke("Ping", 4.0f);
+  sooner.Invoke("Ping", 3.999f);
+  early.Invoke("Pong", 4.0f);
+  world.Run(15, kStep);
+  EXPECT_TRUE(trace.empty());
+  world.Run(1, kStep);
+  EXPECT_EQ(trace, (std::vector<std::string>{"sooner", "early", "late"}));
+  EXPECT_EQ(early.pingFrames, (std::vector<uint64_t>{80}));
+  EXPECT_EQ(early.pongs, 1);
+}
+
+struct BucketCancel {
+  const char* name;
+  std::vector<int> cancelled;  // of the hosts 0..5, all due at the same time
+};
+
+TEST(DelayedCallCancel, CancellingAmongCallsDueTogetherKeepsTheRestInOrder) {
+  const BucketCancel cases[] = {
+      {"the first", {0}}, {"one in the middle", {3}}, {"the last", {5}}, {"all but one", {0, 1, 2, 4, 5}},
+      {"every other", {1, 3, 5}}, {"all", {0, 1, 2, 3, 4, 5}},
+  };
+  for (const BucketCancel& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineTestWorld w;
+    std::vector<int> trace;
+    std::vector<TestHost*> hosts;
+    for (int i = 0; i < 6; ++i) {
+      TestHost& h = w.world.CreateObject("host" + std::to_string(i)).AddComponent<TestHost>();
+      h.onPing = [&trace, i] { trace.push_back(i); };
+      h.Invoke("Ping", 1.0f);
+      hosts.push_back(&h);
+    }
+    std::vector<int> expected;
+    for (int i = 0; i < 6; ++i) {
+      if (std::find(c.cancelled.begin(), c.cancelled.end(), i) != c.cancelled.end()) hosts[i]->CancelInvoke("Ping");
+      else expected.push_back(i);
+    }
+    // A call scheduled after the cancels, due with them, comes last.
+    TestHost& after = w.world.CreateObject("after").AddComponent<TestHost>();
+    after.onPing = [&trace] { trace.push_back(6); };
+    after.Invoke("Ping", 1.0f);
+    expected.push_back(6);
+    w.world.Run(5, kStep);
+    EXPECT_EQ(trace, expected);
+  }
+}
+
+// One call cancels others due in the same frame, before and after it in the schedule, and
+// schedules new ones due at once: the cancelled do not run, the new ones wait a frame.
+TEST_F(DelayedCallsTest, CallsDueTogetherCanCancelAndScheduleEachOther) {
+  std::vector<int> trace;
+  std::vector<TestHost*> hosts;
+  for (int i = 0; i < 4; ++i) {
+    TestHost& h = world.CreateObject("host" + std::to_string(i)).AddComponent<TestHost>();
+    h.onPing = [&trace, i] { trace.push_back(i); };
+    hosts.push_back(&h);
+  }
+  hosts[1]->onPing = [&] {
+    trace.push_back(1);
+    hosts[2]->CancelInvoke("Ping");
+    hosts[0]->Invoke("Ping", 0);
+    hosts[3]->Invoke("Ping", -1.0f);
+  };
+  for (TestHost* h : hosts) h->Invoke("Ping", 0.5f);
+  world.Run(2, kStep);
+  EXPECT_EQ(trace, (std::vector<int>{0, 1, 3}));
+  world.Run(1, kStep);
+  EXPECT_EQ(trace, (std::vector<int>{0, 1, 3, 3, 0}));
+}
+
+TEST_F(DelayedCallsTest, CallsOfMethodsWithNamesOfOneLengthReachTheirOwnMethod) {
+  for (int i = 0; i < 3; ++i) {
+    host.Invoke("Ping", 0);
+    host.Invoke("Pong", 0);
+    host.Invoke("Pong", 0);
+  }
+  world.Run(1, kStep);
+  EXPECT_EQ(host.pingFrames.size(), 3u);
+  EXPECT_EQ(host.pongs, 6);
+}
+
+class DerivedHost : public TestHost {};
+
+TEST(DelayedCallTargets, MethodRegisteredOnABaseRunsOnADerivedHost) {
+  TypeRegistry types = TestTypes();
+  types.Add<DerivedHost>("DerivedHost", "Tests").Base<TestHost>();
+  World world{WorldOptions{&types}};
+  DerivedHost& derived = world.CreateObject("Derived").AddComponent<DerivedHost>();
+  TestHost& plain = world.CreateObject("Plain").AddComponent<TestHost>();
+  derived.Invoke("Ping", 0);
+  plain.Invoke("Ping", 0);
+  derived.InvokeRepeating("Pong", 0, kStep);
+  world.Run(3, kStep);
+  EXPECT_EQ(derived.pingFrames, (std::vector<uint64_t>{1}));
+  EXPECT_EQ(plain.pingFrames, (std::vector<uint64_t>{1}));
+  EXPECT_EQ(derived.pongs, 3);
+}
+
 // ---------------------------------------------------------------- bad calls, failing calls
 
 struct BadCall {
@@ -225,6 +374,10 @@ TEST(DelayedCallErrors, BadCallIsReportedAndNothingIsScheduled) {
        {"TestHost", "Ping", "rate"}},
       {"repeating at a negative rate", [](RoutineTestWorld& w) { w.host.InvokeRepeating("Ping", 0, -1); },
        {"TestHost", "Ping", "rate"}},
+      {"delay that is not a number", [](RoutineTestWorld& w) { w.host.Invoke("Ping", std::nanf("")); },
+       {"TestHost", "Ping", "delay"}},
+      {"repeating after a delay that is not a number",
+       [](RoutineTestWorld& w) { w.host.InvokeRepeating("Ping", std::nanf(""), 1); }, {"TestHost", "Ping", "delay"}},
   };
   for (const BadCall& c : cases) {
     SCOPED_TRACE(c.name);
