@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/content/type_registry.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
@@ -61,18 +62,22 @@ void DelayedCalls::InvokeRepeating(Component& host, std::string_view method, flo
 }
 
 const MethodInfo* DelayedCalls::FindCallable(Component& host, std::string_view method, float delay) {
+  const TypeInfo* type = host.type_ ? host.type_ : host.Type();
+  const Found& found = found_[(reinterpret_cast<uintptr_t>(type) / alignof(TypeInfo) + method.size()) % found_.size()];
+  if (found.type == type && type && SameName(found.method->name, method) && !std::isnan(delay)) [[likely]]
+    return found.method;
+  return FindCallableAfresh(host, method, delay);
+}
+
+const MethodInfo* DelayedCalls::FindCallableAfresh(Component& host, std::string_view method, float delay) {
   const TypeInfo* type = host.Type();
-  Found& found = found_[(reinterpret_cast<uintptr_t>(type) / alignof(TypeInfo) + method.size()) % found_.size()];
-  const MethodInfo* m = nullptr;
-  if (type && found.type == type && SameName(found.method->name, method)) {
-    m = found.method;
-  } else if (type && (m = type->FindMethod(method))) {
-    found = Found{type, m};
+  const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
+  if (!m || m->argType != MethodArgType::None || std::isnan(delay)) {
+    ReportBadCall(host, method, m);
+    return nullptr;
   }
-  if (m && m->argType == MethodArgType::None && !std::isnan(delay)) [[likely]]
-    return m;
-  ReportBadCall(host, method, m);
-  return nullptr;
+  found_[(reinterpret_cast<uintptr_t>(type) / alignof(TypeInfo) + method.size()) % found_.size()] = Found{type, m};
+  return m;
 }
 
 void DelayedCalls::ReportBadCall(Component& host, std::string_view method, const MethodInfo* found) const {
@@ -199,7 +204,7 @@ bool DelayedCalls::IsInvoking(const Component& host, std::string_view method) co
   return false;
 }
 
-inline void DelayedCalls::TakeDue(uint32_t slot) {
+void DelayedCalls::TakeDue(uint32_t slot) {
   Call& call = pool_[slot];
   call.where = Where::Due;
   due_.push_back(Node{call.due, call.order, slot});
@@ -209,7 +214,7 @@ inline void DelayedCalls::TakeDue(uint32_t slot) {
 void DelayedCalls::SortRun(size_t first) {
   const auto begin = due_.begin() + static_cast<std::ptrdiff_t>(first);
   if (due_.size() - first > kShortRun) {
-    std::sort(begin, due_.end(), Earlier);
+    SortLongRun(first);
     return;
   }
   for (auto it = begin + 1; it < due_.end(); ++it) {
@@ -219,6 +224,10 @@ void DelayedCalls::SortRun(size_t first) {
     for (; at != begin && Earlier(node, *(at - 1)); --at) *at = *(at - 1);
     *at = node;
   }
+}
+
+void DelayedCalls::SortLongRun(size_t first) {
+  std::sort(due_.begin() + static_cast<std::ptrdiff_t>(first), due_.end(), Earlier);
 }
 
 // Buckets come up in time order: sorting each bucket's due calls sorts them all.
@@ -249,7 +258,12 @@ void DelayedCalls::GatherDue(double now) {
     SortRun(run);
   }
   // Far calls are due now only after a step beyond the wheel's reach: they join the rest.
-  const size_t near = due_.size();
+  if (!far_.empty() && far_[0].due <= now) [[unlikely]]
+    TakeDueFarCalls(now);
+  cursor_ = std::max(cursor_, nowBucket);
+}
+
+void DelayedCalls::TakeDueFarCalls(double now) {
   while (!far_.empty() && far_[0].due <= now) {
     const Node top = far_[0];
     std::pop_heap(far_.begin(), far_.end(), Later{});
@@ -258,8 +272,7 @@ void DelayedCalls::GatherDue(double now) {
     --farLive_;
     TakeDue(top.slot);
   }
-  if (due_.size() > near) std::sort(due_.begin(), due_.end(), Earlier);
-  cursor_ = std::max(cursor_, nowBucket);
+  std::sort(due_.begin(), due_.end(), Earlier);
 }
 
 void DelayedCalls::MoveNearCalls() {
@@ -277,16 +290,16 @@ void DelayedCalls::MoveNearCalls() {
 // Once stale nodes outnumber live far calls, one pass drops them all: a game that schedules and
 // cancels far calls over and over keeps a heap of about twice its live ones.
 void DelayedCalls::DropStaleNodes() {
-  if (far_.size() <= 2 * farLive_ + 32) return;
   std::erase_if(far_, [&](const Node& n) { return !IsCurrent(n); });
   std::make_heap(far_.begin(), far_.end(), Later{});
 }
 
-void DelayedCalls::Tick() {
+[[gnu::flatten]] void DelayedCalls::Tick() {
   // The calls due now are taken before any runs: whatever they schedule waits in the wheel for
   // the next frame's phase, and whatever they cancel is skipped.
   GatherDue(world_.Time().GameTime() + kDueTolerance);
-  MoveNearCalls();
+  if (!far_.empty() && far_[0].due * kBucketsPerSecond < static_cast<double>(cursor_ + kBuckets)) [[unlikely]]
+    MoveNearCalls();
   for (const Node& node : due_) {
     if (!IsCurrent(node)) continue;  // cancelled by an earlier call
     Call& call = pool_[node.slot];
@@ -303,12 +316,16 @@ void DelayedCalls::Tick() {
     }
     world_.Guarded(*host, method->name.c_str(), [&] { method->call(*host, MethodArg{}); });
   }
-  DropStaleNodes();
+  if (far_.size() > 2 * farLive_ + 32) [[unlikely]]
+    DropStaleNodes();
 }
 
 // ---------------------------------------------------------------- the component's side
 
-void Component::Invoke(std::string_view method, float delay) { World().Calls().Invoke(*this, method, delay); }
+// The scheduling of a call, in one piece: a game that schedules many pays for no calls between.
+[[gnu::flatten]] void Component::Invoke(std::string_view method, float delay) {
+  owner_->World().Calls().Invoke(*this, method, delay);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
   World().Calls().InvokeRepeating(*this, method, delay, rate);

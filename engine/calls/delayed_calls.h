@@ -79,13 +79,14 @@ class DelayedCalls {
   struct Later {
     bool operator()(const Node& a, const Node& b) const { return Earlier(b, a); }
   };
-  // The last method found per type and name length: a host that calls the same method again
-  // and again (a call that schedules its next turn) finds it without a search.
+  // The last callable method found per type and name length: a host that calls the same
+  // method again and again (a call that schedules its next turn) finds it without a search.
   struct Found {
     const TypeInfo* type = nullptr;
     const MethodInfo* method = nullptr;
   };
   const MethodInfo* FindCallable(Component& host, std::string_view method, float delay);
+  [[gnu::noinline]] const MethodInfo* FindCallableAfresh(Component& host, std::string_view method, float delay);
   // Out of the way of the calls that are fine.
   [[gnu::cold, gnu::noinline]] void ReportBadCall(Component& host, std::string_view method, const MethodInfo* found) const;
   void Schedule(Component& host, const MethodInfo* method, double due, float rate);
@@ -102,11 +103,13 @@ class DelayedCalls {
   void TakeDue(uint32_t slot);
   // Sorts due_ from `first` on: one bucket's due calls.
   void SortRun(size_t first);
+  [[gnu::noinline]] void SortLongRun(size_t first);
+  [[gnu::noinline]] void TakeDueFarCalls(double now);
   // Moves the far calls whose bucket the wheel now reaches into it.
-  void MoveNearCalls();
+  [[gnu::noinline]] void MoveNearCalls();
   // Takes the call out of its host's list and frees its slot.
   void Release(uint32_t slot);
-  void DropStaleNodes();
+  [[gnu::noinline]] void DropStaleNodes();
 
   World& world_;
   std::vector<Call> pool_;
