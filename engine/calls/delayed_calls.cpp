@@ -121,7 +121,7 @@ void DelayedCalls::GrowPool() {
   }
 }
 
-// Bucket edges are multiples of 1/256 s, so the products are exact.
+// Bucket edges are multiples of 1/1024 s, so the products are exact.
 void DelayedCalls::Enter(uint32_t slot) {
   if (pool_[slot].due * kBucketsPerSecond < static_cast<double>(cursor_ + kBuckets)) [[likely]]
     Link(slot);

@@ -5,7 +5,7 @@
 // within one frame. Calls survive deactivation and disabling of their component; they end when
 // cancelled or when it is destroyed. Storage is reused, so a steady schedule costs no allocation.
 //
-// Calls due within the next 8 s wait in a wheel of buckets, one per 1/256 s of game time, each
+// Calls due within the next 8 s wait in a wheel of buckets, one per 1/1024 s of game time, each
 // a list through the calls themselves: scheduling and cancelling one costs O(1), and a frame
 // looks only at the buckets its time step covers, so calls far from due cost nothing per frame.
 // Calls further off wait in a binary heap of (due time, order, slot) nodes (O(log n)) and move
@@ -51,8 +51,8 @@ class DelayedCalls {
 
  private:
   static constexpr uint32_t kNone = 0xffffffffu;
-  static constexpr double kBucketsPerSecond = 256.0;  // a power of two: bucket edges are exact
-  static constexpr uint32_t kBuckets = 2048;          // the wheel reaches 8 s ahead
+  static constexpr double kBucketsPerSecond = 1024.0;  // a power of two: bucket edges are exact
+  static constexpr uint32_t kBuckets = 8192;           // the wheel reaches 8 s ahead
   enum class Where : uint8_t { Free, Wheel, Far, Due };
   struct Call {
     Component* host = nullptr;  // alive while the call is: the host's end cancels its calls
