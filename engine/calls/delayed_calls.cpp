@@ -314,7 +314,8 @@ void DelayedCalls::DropStaleNodes() {
     } else {
       Release(node.slot);
     }
-    world_.Guarded(*host, method->name.c_str(), [&] { method->call(*host, MethodArg{}); });
+    static const MethodArg none;
+    world_.Guarded(*host, method->name.c_str(), [&] { method->call(*host, none); });
   }
   if (far_.size() > 2 * farLive_ + 32) [[unlikely]]
     DropStaleNodes();

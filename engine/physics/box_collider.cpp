@@ -32,8 +32,9 @@ WorldShape BoxCollider::Shape() const {
   shape.kind = WorldShape::Kind::Box;
   shape.center = t.TransformPoint(center_);
   const Quat rotation = t.Rotation();
-  shape.axes = glm::mat3_cast(rotation);
+  // Most boxes stand square to the world: their axes are the world's as they are.
   shape.aligned = rotation == IdentityQuat();
+  if (!shape.aligned) shape.axes = glm::mat3_cast(rotation);
   shape.halfExtents = glm::abs(size_ * t.LossyScale()) * 0.5f;
   return shape;
 }

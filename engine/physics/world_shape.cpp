@@ -62,6 +62,8 @@ Aabb BoundsOf(const WorldShape& shape) {
   Vec3 extent;
   if (shape.kind == Kind::Sphere) {
     extent = Vec3(shape.radius);
+  } else if (shape.aligned) {
+    extent = shape.halfExtents;
   } else {
     for (int i = 0; i < 3; ++i)
       extent[i] = std::abs(shape.axes[0][i]) * shape.halfExtents.x + std::abs(shape.axes[1][i]) * shape.halfExtents.y +
