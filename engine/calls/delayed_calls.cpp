@@ -61,9 +61,13 @@ void DelayedCalls::InvokeRepeating(Component& host, std::string_view method, flo
   Schedule(host, m, world_.Time().GameTime() + delay, rate);
 }
 
+DelayedCalls::Found& DelayedCalls::FoundFor(const TypeInfo* type, std::string_view method) {
+  return found_[(reinterpret_cast<uintptr_t>(type) / alignof(TypeInfo) + method.size()) % found_.size()];
+}
+
 const MethodInfo* DelayedCalls::FindCallable(Component& host, std::string_view method, float delay) {
   const TypeInfo* type = host.type_ ? host.type_ : host.Type();
-  const Found& found = found_[(reinterpret_cast<uintptr_t>(type) / alignof(TypeInfo) + method.size()) % found_.size()];
+  const Found& found = FoundFor(type, method);
   if (found.type == type && type && SameName(found.method->name, method) && !std::isnan(delay)) [[likely]]
     return found.method;
   return FindCallableAfresh(host, method, delay);
@@ -76,7 +80,7 @@ const MethodInfo* DelayedCalls::FindCallableAfresh(Component& host, std::string_
     ReportBadCall(host, method, m);
     return nullptr;
   }
-  found_[(reinterpret_cast<uintptr_t>(type) / alignof(TypeInfo) + method.size()) % found_.size()] = Found{type, m};
+  FoundFor(type, method) = Found{type, m};
   return m;
 }
 

@@ -85,6 +85,7 @@ class DelayedCalls {
     const TypeInfo* type = nullptr;
     const MethodInfo* method = nullptr;
   };
+  Found& FoundFor(const TypeInfo* type, std::string_view method);
   const MethodInfo* FindCallable(Component& host, std::string_view method, float delay);
   [[gnu::noinline]] const MethodInfo* FindCallableAfresh(Component& host, std::string_view method, float delay);
   // Out of the way of the calls that are fine.
