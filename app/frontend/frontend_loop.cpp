@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/time/time.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/utf8.h"
 #include "platform/gl/ad_layout.h"
@@ -112,6 +114,13 @@ void FrontendLoop::Tap() {
   if (PointerOwnedByTouch() || (ads_ && ads_->Overlay())) return;
   world_.Input().QueuePointerPress(kKeyboardTapAt);
   world_.Input().QueuePointerRelease(kKeyboardTapAt);
+}
+
+const engine::InputField* FrontendLoop::FieldAt(float x, float y) const {
+  if (quitting_ || minimised_ || AdTakes(x, y)) return nullptr;
+  engine::Graphic* hit = engine::UISystem::Of(world_).Raycast({x, y});
+  const auto* field = hit ? dynamic_cast<const engine::InputField*>(engine::UISystem::HandlerOf(*hit)) : nullptr;
+  return field && field->Interactable() ? field : nullptr;
 }
 
 void FrontendLoop::FocusChanged(bool focused) {

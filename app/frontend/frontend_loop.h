@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace engine {
+class InputField;
 class World;
 }
 namespace sdk {
@@ -64,6 +65,11 @@ class FrontendLoop {
   int Advance(double realSeconds);
   // Exactly one update, whatever the clock says (scripted runs, screenshots).
   void Step();
+
+  // The input field a tap at (x, y) would start editing as the game stands now, or nullptr (no
+  // field there, or an ad takes the tap). Phone browsers open their keyboard only for a text box
+  // focused inside the player's own touch handler, before the game's next update sees the tap.
+  const engine::InputField* FieldAt(float x, float y) const;
 
   bool Quitting() const { return quitting_; }
   bool Paused() const { return minimised_; }

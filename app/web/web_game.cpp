@@ -40,6 +40,8 @@ WebGame::WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<pla
   loop_.SetAds(&game_->AdMediation());
   audio_ = platform::OpenAlAudioOutput::Open(game_->World().Log());
   engine::AudioSystem::Of(game_->World()).SetOutput(audio_.get());
+  page_->OnFieldQuery([this](float x, float y) -> const void* { return loop_.FieldAt(x, y); });
+  page_->OnHidden([this](bool hidden) { Hide(hidden); });
   page_->OnUnload([this] { Quit(); });
   lastFrame_ = emscripten_get_now() / 1000.0;
 }
@@ -62,8 +64,8 @@ void WebGame::HandEvents() {
         break;
       case Kind::Backspace: loop_.KeyPress(frontend::Key::Backspace); break;
       case Kind::Enter: loop_.KeyPress(frontend::Key::Enter); break;
+      case Kind::Space: loop_.KeyPress(frontend::Key::Space); break;
       case Kind::Focus: loop_.FocusChanged(e.on); break;
-      case Kind::Hidden: loop_.Minimised(e.on); break;
     }
   }
 }
@@ -78,12 +80,22 @@ void WebGame::Frame() {
   HandEvents();
   const int updates = loop_.Advance(delta);
   engine::World& world = game_->World();
-  page_->WantText(engine::UISystem::Of(world).FocusedField() != nullptr);
+  // Only an update changes what is edited; until one runs, a box the page focused for a tap
+  // stays focused.
+  if (updates > 0) page_->WantText(engine::UISystem::Of(world).FocusedField() != nullptr);
   drawer_.Draw(world, page_->Width(), page_->Height());
   if (firstFrame_ && updates > 0) {
     firstFrame_ = false;
     platform::BrowserPage::ReportFirstFrame();
   }
+}
+
+void WebGame::Hide(bool hidden) {
+  if (loop_.Quitting()) return;
+  HandEvents();  // what came before, in its order
+  loop_.Minimised(hidden);
+  // The time away is not played on the first frame back.
+  if (!hidden) lastFrame_ = emscripten_get_now() / 1000.0;
 }
 
 void WebGame::Quit() {

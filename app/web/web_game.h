@@ -2,7 +2,8 @@
 // over Web Audio; the browser lets it play from the player's first tap or key on), and the
 // front-end loop every windowed front end shares. Each browser frame hands the page's events to
 // the loop, which runs the fixed-step updates due, and draws. Hidden page: paused; window blur:
-// focus lost; leaving the page: quit, so the player's data is saved.
+// focus lost; leaving the page: quit, so the player's data is saved. Hiding and leaving are
+// handled in the page's own event, not at a next frame: a hidden page gets none.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,7 @@ class WebGame {
   WebGame(std::unique_ptr<startup::RunningGame> game, std::unique_ptr<platform::BrowserPage> page,
           const startup::StartupOptions& options);
   void HandEvents();
+  void Hide(bool hidden);
   void Quit();
 
   std::unique_ptr<startup::RunningGame> game_;

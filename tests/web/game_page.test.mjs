@@ -5,15 +5,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  colourCount, errorsOf, launchBrowser, openGame, screenshot, serveSite, storedPreferences, storePreferences, tap,
-  uiPoint,
-  waitForFirstFrame, waitForLine,
+  colourCount, devices, errorsOf, isStartOrange, kNickname, kStartButton, kTrack, launchBrowser,
+  openGame, pixelAt, screenshot, serveSite, storedPreferences, storePreferences, tap, uiPoint, waitForFirstFrame,
+  waitForLine, waitForMainScreen, hopUntilDecided,
 } from './page_support.mjs';
-
-const kStartButton = [0, -560];  // the result screen's next button sits there too
-const kReviveButton = [0, -150];
-const kNickname = [0, 450];
-const kTrack = [0, 850];  // no control of any screen there: during a round a tap is a hop
 
 let site;
 let browser;
@@ -27,34 +22,6 @@ after(async () => {
   await browser?.close();
   site?.stop();
 });
-
-const devices = [
-  { name: 'desktop', touch: false, options: { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 } },
-  { name: 'phone', touch: true,
-    options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true } },
-];
-
-// The orange of the main controls (255, 140, 64), not the sky, a white panel or the yellow pads.
-function isStartOrange([r, g, b]) {
-  return r > 230 && g > 110 && g < 170 && b > 20 && b < 110;
-}
-
-async function pixelAt(game, image, point) {
-  const scale = image.width / game.page.viewportSize().width;
-  return image.pixel(point.x * scale, point.y * scale);
-}
-
-// The main screen is up when its start button is drawn where the layout puts it (after the
-// loading screen); returns that screenshot.
-async function waitForMainScreen(game, name) {
-  const start = await uiPoint(game.page, ...kStartButton);
-  for (let i = 0; i < 60; ++i) {
-    const image = await screenshot(game.page, name);
-    if (isStartOrange(await pixelAt(game, image, start))) return image;
-    await game.page.waitForTimeout(250);
-  }
-  assert.fail('the main screen with its start button never showed');
-}
 
 for (const device of devices) {
   describe(device.name, () => {
@@ -86,29 +53,10 @@ for (const device of devices) {
         const countdown = await screenshot(game.page, `${device.name}-countdown`);
         assert.ok(!isStartOrange(await pixelAt(game, countdown, start)), 'the main screen is gone');
 
-        // The countdown takes three seconds; then each tap on the track is a hop. A racer that
-        // hops on runs into the obstacles sooner or later.
+        // The countdown takes three seconds; then each tap on the track is a hop.
         await game.page.waitForTimeout(2500);
         const track = await uiPoint(game.page, ...kTrack);
-        // The round is decided for the player when it is knocked out (the revive offer), it
-        // completes the level, or the round's results come up with their next button.
-        const revive = await uiPoint(game.page, ...kReviveButton);
-        let decided = null;
-        for (let i = 0; i < 160 && !decided; ++i) {
-          await tap(game, track, device.touch);
-          await game.page.waitForTimeout(350);
-          if (i === 8) await screenshot(game.page, `${device.name}-race`);
-          decided = game.console.find((l) => /^event (PlayerDeath|CompleteLevel) /.test(l.text));
-          if (!decided && i % 4 === 3) {
-            const image = await screenshot(game.page, `${device.name}-decided`);
-            if (isStartOrange(await pixelAt(game, image, start)) || isStartOrange(await pixelAt(game, image, revive)))
-              decided = { text: 'a screen after the round' };
-          }
-        }
-        assert.ok(decided, 'a minute of hopping decided nothing');
-        // A racer that stood still would be knocked out in the starting chunk (0), if at all.
-        const chunk = /chunkID: (\d+)/.exec(decided.text);
-        if (chunk) assert.ok(Number(chunk[1]) >= 1, `knocked out in chunk ${chunk[1]}: the taps never moved the racer`);
+        await hopUntilDecided(game, device.name, () => tap(game, track, device.touch));
         await game.page.waitForTimeout(1500);
         await screenshot(game.page, `${device.name}-decided`);
         assert.deepEqual(errorsOf(game), []);

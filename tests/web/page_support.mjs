@@ -35,6 +35,65 @@ export function launchBrowser() {
   });
 }
 
+// Points of the game's UI, in UI units (see uiPoint).
+export const kStartButton = [0, -560];  // the result screen's next button sits there too
+export const kReviveButton = [0, -150];
+export const kNickname = [0, 450];
+export const kTrack = [0, 850];  // no control of any screen there: during a round a tap is a hop
+
+// The viewports every browser test runs on: a desktop window with a mouse, a phone by touch.
+export const devices = [
+  { name: 'desktop', touch: false, options: { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 } },
+  { name: 'phone', touch: true,
+    options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true } },
+];
+
+// The orange of the main controls (255, 140, 64), not the sky, a white panel or the yellow pads.
+export function isStartOrange([r, g, b]) {
+  return r > 230 && g > 110 && g < 170 && b > 20 && b < 110;
+}
+
+export async function pixelAt(game, image, point) {
+  const scale = image.width / game.page.viewportSize().width;
+  return image.pixel(point.x * scale, point.y * scale);
+}
+
+// The main screen is up when its start button is drawn where the layout puts it (after the
+// loading screen); returns that screenshot.
+export async function waitForMainScreen(game, name) {
+  const start = await uiPoint(game.page, ...kStartButton);
+  for (let i = 0; i < 60; ++i) {
+    const image = await screenshot(game.page, name);
+    if (isStartOrange(await pixelAt(game, image, start))) return image;
+    await game.page.waitForTimeout(250);
+  }
+  throw new Error('the main screen with its start button never showed');
+}
+
+// Hops with `hop` until the round is decided for the player, once the countdown is over: it is
+// knocked out past the starting chunk (the revive offer), completes the level, or the round's
+// results come up with their next button. A racer that hops on runs into the obstacles sooner
+// or later; one that stood still would be knocked out in the starting chunk (0), if at all.
+export async function hopUntilDecided(game, name, hop) {
+  const start = await uiPoint(game.page, ...kStartButton);
+  const revive = await uiPoint(game.page, ...kReviveButton);
+  let decided = null;
+  for (let i = 0; i < 160 && !decided; ++i) {
+    await hop();
+    await game.page.waitForTimeout(350);
+    if (i === 8) await screenshot(game.page, `${name}-race`);
+    decided = game.console.find((l) => /^event (PlayerDeath|CompleteLevel) /.test(l.text));
+    if (!decided && i % 4 === 3) {
+      const image = await screenshot(game.page, `${name}-decided`);
+      if (isStartOrange(await pixelAt(game, image, start)) || isStartOrange(await pixelAt(game, image, revive)))
+        decided = { text: 'a screen after the round' };
+    }
+  }
+  if (!decided) throw new Error('a minute of hopping decided nothing');
+  const chunk = /chunkID: (\d+)/.exec(decided.text);
+  if (chunk && Number(chunk[1]) < 1) throw new Error(`knocked out in chunk ${chunk[1]}: the hops never moved the racer`);
+}
+
 // Opens the game in a new page of `context` and waits for its first frame. The console is
 // recorded from before the page loads, so no early line is missed.
 export async function openGame(context, url) {

@@ -23,7 +23,9 @@ EM_JS(char*, hop_language, (), {
 });
 
 // The hidden text box; what is typed into it collects in Module.hopTyped, Backspace as
-// character 8 and Enter as character 13, in the order typed. A composition (an input method) counts when it ends.
+// character 8 and Enter as character 13, in the order typed. A composition (an input method)
+// counts when it ends. Space and Enter pressed outside the box (and not held down) collect
+// there too, as characters 17 and 13: keys that tap.
 EM_JS(void, hop_text_setup, (), {
   var entry = document.createElement("textarea");
   entry.id = "hop-text-entry";
@@ -52,6 +54,19 @@ EM_JS(void, hop_text_setup, (), {
     else return;
     e.preventDefault();
   });
+  window.addEventListener("keydown", function(e) {
+    if (e.target === entry || e.isComposing || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.key !== " " && e.key !== "Enter") return;
+    e.preventDefault();  // no scrolling, no press of whatever else has the focus
+    if (!e.repeat) Module.hopTyped += String.fromCharCode(e.key === " " ? 17 : 13);
+  });
+});
+
+// Leaving the page: "pagehide" is the last word every browser says, phones included (they may
+// skip "beforeunload"). A page kept for the back button is only hidden, and shown on return.
+EM_JS(void, hop_page_setup, (), {
+  window.addEventListener("pagehide", function(e) { _hop_page_hide(e.persisted ? 1 : 0); });
+  window.addEventListener("pageshow", function(e) { if (e.persisted) _hop_page_show(); });
 });
 
 EM_JS(void, hop_text_focus, (int on), {
@@ -62,6 +77,10 @@ EM_JS(void, hop_text_focus, (int on), {
     entry.blur();
     if (Module.canvas) Module.canvas.focus({preventScroll: true});
   }
+});
+
+EM_JS(int, hop_text_pending, (), {
+  return Module.hopTyped ? Module.hopTyped.length : 0;
 });
 
 // What was typed since the last call, in a buffer the caller frees.
@@ -102,8 +121,12 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
     return EM_FALSE;
   }
   if (event->button != 0) return EM_FALSE;
-  const auto kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PageEvent::Kind::PointerDown : PageEvent::Kind::PointerUp;
-  page.Push(Pointer(kind, page, event->targetX, event->targetY));
+  const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  const PageEvent e = Pointer(down ? PageEvent::Kind::PointerDown : PageEvent::Kind::PointerUp, page, event->targetX,
+                              event->targetY);
+  page.Push(e);
+  if (down) page.Pressed(false, 0, e.x, e.y);
+  else page.Released(false, 0, e.x, e.y, false);
   return EM_TRUE;
 }
 
@@ -119,11 +142,16 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
     PageEvent e = Pointer(kind, page, touch.targetX, touch.targetY);
     e.touch = touch.identifier;
     page.Push(e);
+    if (kind == PageEvent::Kind::TouchStart) page.Pressed(true, e.touch, e.x, e.y);
+    else if (kind == PageEvent::Kind::TouchEnd) page.Released(true, e.touch, e.x, e.y, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
   }
   return EM_TRUE;
 }
 
-EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* user) {
+// The window's own focus only: the listener also hears the page's elements pass the focus
+// between them (the canvas and the text box), which is no focus lost for the game.
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* event, void* user) {
+  if (std::strcmp(event->nodeName, "#window") != 0) return EM_FALSE;
   PageEvent e;
   e.kind = PageEvent::Kind::Focus;
   e.on = type == EMSCRIPTEN_EVENT_FOCUS;
@@ -132,19 +160,24 @@ EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* user) {
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
-  PageEvent e;
-  e.kind = PageEvent::Kind::Hidden;
-  e.on = event->hidden != 0;
-  Of(user)->Push(e);
+  Of(user)->Hide(event->hidden != 0);
   return EM_FALSE;
 }
 
-const char* OnBeforeUnload(int, const void*, void* user) {
-  Of(user)->Unload();
-  return nullptr;  // no question to the player
-}
+BrowserPage* openPage = nullptr;  // the one page, for the handlers that take no user data
 
 }  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void hop_page_hide(int kept) {
+  if (!openPage) return;
+  if (kept) openPage->Hide(true);
+  else openPage->Unload();
+}
+EMSCRIPTEN_KEEPALIVE void hop_page_show() {
+  if (openPage) openPage->Hide(false);
+}
+}
 
 std::unique_ptr<BrowserPage> BrowserPage::Open(const char* canvasSelector, std::string& reason) {
   EmscriptenWebGLContextAttributes attributes;
@@ -174,7 +207,8 @@ std::unique_ptr<BrowserPage> BrowserPage::Open(const char* canvasSelector, std::
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, OnFocus);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, OnFocus);
   emscripten_set_visibilitychange_callback(user, EM_TRUE, OnVisibility);
-  emscripten_set_beforeunload_callback(user, OnBeforeUnload);
+  openPage = user;
+  hop_page_setup();
   page->FitCanvas();
   return page;
 }
@@ -185,6 +219,7 @@ BrowserPage::BrowserPage(std::string selector, intptr_t context) : selector_(std
 }
 
 BrowserPage::~BrowserPage() {
+  openPage = nullptr;
   emscripten_html5_remove_all_event_listeners();
   emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
 }
@@ -205,6 +240,25 @@ bool BrowserPage::FitCanvas() {
 
 void BrowserPage::OnUnload(std::function<void()> quit) { quit_ = std::move(quit); }
 
+void BrowserPage::OnHidden(std::function<void(bool)> hidden) { hidden_ = std::move(hidden); }
+
+void BrowserPage::OnFieldQuery(std::function<const void*(float, float)> fieldAt) { fieldAt_ = std::move(fieldAt); }
+
+void BrowserPage::Pressed(bool touch, int64_t id, float x, float y) {
+  if (press_) return;
+  press_ = Press{touch, id, fieldAt_ ? fieldAt_(x, y) : nullptr};
+}
+
+void BrowserPage::Released(bool touch, int64_t id, float x, float y, bool cancelled) {
+  if (!press_ || press_->touch != touch || (touch && press_->id != id)) return;
+  const void* field = press_->field;
+  press_.reset();
+  if (cancelled || !field || wantText_ || fieldAt_(x, y) != field) return;
+  // The game starts the edit in its next update and then keeps wanting text.
+  wantText_ = true;
+  hop_text_focus(1);
+}
+
 void BrowserPage::WantText(bool on) {
   if (on == wantText_) return;
   wantText_ = on;
@@ -212,11 +266,11 @@ void BrowserPage::WantText(bool on) {
 }
 
 const std::vector<PageEvent>& BrowserPage::TakeEvents() {
-  if (wantText_) {
+  if (hop_text_pending() > 0) {
     char* typed = hop_text_take();
     std::string_view rest(typed);
     while (!rest.empty()) {
-      const size_t control = std::min(rest.find_first_of("\b\r"), rest.size());
+      const size_t control = std::min(rest.find_first_of("\b\r\x11"), rest.size());
       if (control > 0) {
         PageEvent e;
         e.kind = PageEvent::Kind::Text;
@@ -225,7 +279,9 @@ const std::vector<PageEvent>& BrowserPage::TakeEvents() {
       }
       if (control < rest.size()) {
         PageEvent e;
-        e.kind = rest[control] == '\b' ? PageEvent::Kind::Backspace : PageEvent::Kind::Enter;
+        e.kind = rest[control] == '\b'   ? PageEvent::Kind::Backspace
+                 : rest[control] == '\r' ? PageEvent::Kind::Enter
+                                         : PageEvent::Kind::Space;
         Push(e);
       }
       rest.remove_prefix(std::min(control + 1, rest.size()));

@@ -12,6 +12,7 @@
 #include "engine/input/input_state.h"
 #include "engine/time/time.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/ui_system.h"
 #include "platform/gl/ad_layout.h"
 #include "sdk/ads/simulated_ad_mediation.h"
 #include "tests/engine/ui/ui_test_world.h"
@@ -265,6 +266,85 @@ TEST(LoopKeys, EditAFocusedFieldInsteadOfTapping) {
   loop.Step();
   EXPECT_EQ(submitted, std::vector<std::string>{"Bob "});
   EXPECT_FALSE(ui.world.Input().PointerUp()) << "no key tapped while the field was edited";
+}
+
+
+// A field, a button drawn over its right end, and a field that takes no input, on a canvas of
+// 1080 x 1920 pixels: the nickname field is 400 x 80 in the middle.
+constexpr const char* kFields = R"({"root": {"name": "UI", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+  "children": [
+    {"name": "Name", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 80]}}, {"type": "Image"},
+      {"type": "InputField", "fields": {"textComponent": "#Name/Text:TextElement"}}],
+      "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "TextElement", "fields": {"raycastTarget": false}}]}]},
+    {"name": "Cover", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [150, 0], "sizeDelta": [100, 80]}},
+      {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Locked", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, 300], "sizeDelta": [400, 80]}},
+      {"type": "Image"}, {"type": "InputField", "fields": {"interactable": false}}]}]}})";
+
+struct FieldCase {
+  const char* name;
+  float x, y;
+  bool field;  // a tap there edits the nickname field
+};
+
+class FieldUnderATap : public testing::TestWithParam<FieldCase> {};
+
+// What the page asks inside the touch handler is what the next update does with the tap.
+TEST_P(FieldUnderATap, IsTheFieldTheTapWillEdit) {
+  engine::ui_test::UIWorld ui;
+  ui.AddDefaultFont();
+  engine::SceneObject& root = ui.Build(kFields);
+  auto* name = root.GetTransform().Find("Name")->Object().GetComponent<engine::InputField>();
+  ASSERT_NE(name, nullptr);
+  FrontendLoop loop(ui.world);
+  loop.Resize(1080, 1920);
+  loop.Step();
+  const FieldCase& c = GetParam();
+  EXPECT_EQ(loop.FieldAt(c.x, c.y), c.field ? name : nullptr);
+  loop.TouchStart(1, c.x, c.y);
+  loop.TouchEnd(1, c.x, c.y);
+  loop.Step();
+  EXPECT_EQ(engine::UISystem::Of(ui.world).FocusedField(), c.field ? name : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, FieldUnderATap,
+                         testing::Values(FieldCase{"InTheMiddle", 540, 960, true},
+                                         FieldCase{"NearItsLeftEnd", 345, 925, true},
+                                         FieldCase{"JustBelowIt", 540, 1005, false},
+                                         FieldCase{"OnTheButtonOverIt", 700, 960, false},
+                                         FieldCase{"OnAFieldThatTakesNoInput", 540, 660, false},
+                                         FieldCase{"OffTheScreen", -1, -1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoopFields, NoFieldTakesATapWhilePausedClosedOrUnderTheFullScreenAd) {
+  engine::ui_test::UIWorld ui;
+  ui.AddDefaultFont();
+  ui.Build(kFields);
+  FrontendLoop loop(ui.world);
+  loop.Resize(1080, 1920);
+  loop.Step();
+  ASSERT_NE(loop.FieldAt(540, 960), nullptr);
+
+  sdk::AdCallbacks callbacks;
+  sdk::SimulatedAdSettings settings;
+  settings.loadDelay = 0.0;
+  sdk::SimulatedAdMediation ads(ui.world, callbacks, settings);
+  loop.SetAds(&ads);
+  ads.Init("0123abcd", sdk::AdUnit::Interstitial);
+  ads.LoadInterstitial();
+  loop.Step();
+  ASSERT_TRUE(ads.IsInterstitialReady());
+  ads.ShowInterstitial();
+  ASSERT_NE(ads.Overlay(), nullptr);
+  EXPECT_EQ(loop.FieldAt(540, 960), nullptr) << "the ad over the field takes the tap";
+  loop.SetAds(nullptr);
+
+  loop.Minimised(true);
+  EXPECT_EQ(loop.FieldAt(540, 960), nullptr) << "a hidden page takes no taps";
+  loop.Minimised(false);
+  ASSERT_NE(loop.FieldAt(540, 960), nullptr);
+  loop.Close();
+  EXPECT_EQ(loop.FieldAt(540, 960), nullptr) << "a closed game takes no taps";
 }
 
 }  // namespace
