@@ -65,6 +65,38 @@ for (const device of devices) {
       }
     });
 
+    test('turned or resized, the canvas keeps the page\'s height at the screen\'s density and the UI follows', async () => {
+      const context = await browser.newContext(device.options);
+      try {
+        const game = await openGame(context, site.url);
+        await waitForMainScreen(game, `${device.name}-upright`);
+        const upright = game.page.viewportSize();
+        for (const size of [{ width: upright.height, height: upright.width }, { width: 300, height: 700 }, upright]) {
+          await game.page.setViewportSize(size);
+          // The next frame fits the canvas to its new place.
+          await game.page.waitForFunction(() => {
+            const c = document.getElementById('canvas');
+            return c.height === Math.round(c.getBoundingClientRect().height * devicePixelRatio);
+          }, null, { timeout: 10000 });
+          const canvas = await game.page.evaluate(() => {
+            const c = document.getElementById('canvas');
+            const box = c.getBoundingClientRect();
+            return { width: c.width, height: c.height, cssWidth: box.width, cssHeight: box.height, ratio: devicePixelRatio };
+          });
+          const name = `${size.width}x${size.height}`;
+          assert.equal(canvas.cssHeight, size.height, name);
+          assert.equal(canvas.cssWidth, Math.min(size.width, (size.height * 9) / 16), name);
+          assert.equal(canvas.height, Math.round(canvas.cssHeight * canvas.ratio), name);
+          assert.equal(canvas.width, Math.round(canvas.cssWidth * canvas.ratio), name);
+          // The start button is drawn where the layout for the new size puts it.
+          await waitForMainScreen(game, `${device.name}-${name}`);
+        }
+        assert.deepEqual(errorsOf(game), []);
+      } finally {
+        await context.close();
+      }
+    });
+
     test('keeps the nickname and the level across a reload', async () => {
       const context = await browser.newContext(device.options);
       try {

@@ -37,6 +37,7 @@ export function launchBrowser() {
 
 // Points of the game's UI, in UI units (see uiPoint).
 export const kStartButton = [0, -560];  // the result screen's next button sits there too
+export const kStartButtonFace = [-300, -560];  // the start button beside its caption, at any size
 export const kReviveButton = [0, -150];
 export const kNickname = [0, 450];
 export const kTrack = [0, 850];  // no control of any screen there: during a round a tap is a hop
@@ -61,7 +62,7 @@ export async function pixelAt(game, image, point) {
 // The main screen is up when its start button is drawn where the layout puts it (after the
 // loading screen); returns that screenshot.
 export async function waitForMainScreen(game, name) {
-  const start = await uiPoint(game.page, ...kStartButton);
+  const start = await uiPoint(game.page, ...kStartButtonFace);
   for (let i = 0; i < 60; ++i) {
     const image = await screenshot(game.page, name);
     if (isStartOrange(await pixelAt(game, image, start))) return image;

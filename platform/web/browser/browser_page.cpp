@@ -22,7 +22,8 @@ EM_JS(char*, hop_language, (), {
   return buffer;
 });
 
-// The hidden text box; what is typed into it collects in Module.hopTyped, Backspace as
+// The hidden text box, in the page's top corner: a phone scrolls a focused box into view above
+// its keyboard, and one at the top needs no scrolling. What is typed into it collects in Module.hopTyped, Backspace as
 // character 8 and Enter as character 13, in the order typed. A composition (an input method)
 // counts when it ends. Space and Enter pressed outside the box (and not held down) collect
 // there too, as characters 17 and 13: keys that tap.
@@ -34,7 +35,7 @@ EM_JS(void, hop_text_setup, (), {
   entry.setAttribute("autocorrect", "off");
   entry.setAttribute("spellcheck", "false");
   entry.setAttribute("aria-hidden", "true");
-  entry.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0;resize:none";
+  entry.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0;resize:none";
   document.body.appendChild(entry);
   Module.hopTyped = "";
   // Control characters stand for the keys; none comes from the text itself.
@@ -60,6 +61,19 @@ EM_JS(void, hop_text_setup, (), {
     e.preventDefault();  // no scrolling, no press of whatever else has the focus
     if (!e.repeat) Module.hopTyped += String.fromCharCode(e.key === " " ? 17 : 13);
   });
+});
+
+// The sound (OpenAL's Web Audio context) starts on the player's first gesture, and a phone
+// suspends it again for a call or another app; it resumes only inside a gesture. Every tap and
+// key resumes it while it is held: a touch start is no gesture to a phone's browser, and the
+// library's own resume listens only once.
+EM_JS(void, hop_audio_setup, (), {
+  var resume = function() {
+    if (typeof AL === "undefined" || !AL.currentCtx) return;
+    var audio = AL.currentCtx.audioCtx;
+    if (audio.state !== "running" && audio.state !== "closed") audio.resume();
+  };
+  ["touchend", "mousedown", "mouseup", "keydown"].forEach(function(type) { window.addEventListener(type, resume, true); });
 });
 
 // Leaving the page: "pagehide" is the last word every browser says, phones included (they may
@@ -209,6 +223,7 @@ std::unique_ptr<BrowserPage> BrowserPage::Open(const char* canvasSelector, std::
   emscripten_set_visibilitychange_callback(user, EM_TRUE, OnVisibility);
   openPage = user;
   hop_page_setup();
+  hop_audio_setup();
   page->FitCanvas();
   return page;
 }

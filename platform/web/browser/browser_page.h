@@ -7,7 +7,8 @@
 // every way of typing (keys, accents, input methods, pasting) arrives as text; Backspace and
 // Enter come as their own events. A phone opens its keyboard only for a box focused inside the
 // player's own touch handler, so a tap that will start an edit focuses the box there and then.
-// Space and Enter pressed anywhere else on the page come as keys (they tap).
+// Space and Enter pressed anywhere else on the page come as keys (they tap). Every tap and key
+// also resumes the sound while the browser holds it.
 #pragma once
 
 #include <cstdint>
