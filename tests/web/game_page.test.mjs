@@ -97,6 +97,37 @@ for (const device of devices) {
       }
     });
 
+    test('keeps the canvas clear of a phone\'s notch, rounded corners and home bar', async () => {
+      const context = await browser.newContext(device.options);
+      try {
+        const game = await openGame(context, site.url);
+        await waitForMainScreen(game, `${device.name}-no-notch`);
+        const cdp = await context.newCDPSession(game.page);
+        const upright = game.page.viewportSize();
+        for (const [size, insets] of [
+          [upright, { top: 47, bottom: 34, left: 0, right: 0 }],
+          [{ width: upright.height, height: upright.width }, { top: 0, bottom: 21, left: 47, right: 47 }],
+        ]) {
+          await game.page.setViewportSize(size);
+          await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+          const name = `${size.width}x${size.height} inside ${JSON.stringify(insets)}`;
+          const safeHeight = size.height - insets.top - insets.bottom;
+          await game.page.waitForFunction((height) => {
+            const c = document.getElementById('canvas');
+            return c.getBoundingClientRect().height === height && c.height === Math.round(height * devicePixelRatio);
+          }, safeHeight, { timeout: 10000 });
+          const box = await game.page.locator('#canvas').boundingBox();
+          assert.equal(box.y, insets.top, name);
+          assert.ok(box.x >= insets.left && box.x + box.width <= size.width - insets.right, name);
+          assert.equal(box.width, Math.min(size.width - insets.left - insets.right, (safeHeight * 9) / 16), name);
+          await waitForMainScreen(game, `${device.name}-notch-${size.width}x${size.height}`);
+        }
+        assert.deepEqual(errorsOf(game), []);
+      } finally {
+        await context.close();
+      }
+    });
+
     test('keeps the nickname and the level across a reload', async () => {
       const context = await browser.newContext(device.options);
       try {

@@ -108,6 +108,33 @@ for (const device of devices) {
       }
     });
 
+    test('a tap on the field being edited brings back the keyboard the player put away', async () => {
+      const context = await browser.newContext(device.options);
+      try {
+        const game = await openGame(context, site.url);
+        await waitForMainScreen(game, `${device.name}-keyboard-main`);
+        await watchFocusAtRelease(game.page);
+        const release = device.touch ? 'touchend' : 'mouseup';
+        const field = await uiPoint(game.page, ...kNickname);
+        await tap(game, field, device.touch);
+        await game.page.waitForTimeout(300);
+        // The keyboard's own "done" takes the focus from the box; the game goes on editing.
+        await game.page.evaluate(() => document.activeElement.blur());
+        await game.page.waitForTimeout(300);
+        assert.notEqual(await activeId(game.page), kEntry);
+        await focusAtRelease(game.page);
+        await tap(game, field, device.touch);
+        assert.deepEqual(await focusAtRelease(game.page), [`${release} ${kEntry}`]);
+        await game.page.keyboard.type('s');
+        await game.page.keyboard.press('Enter');
+        await game.page.waitForTimeout(300);
+        assert.match((await storedAtOnce(game.page, { visibility: 'hidden' }))?.playerName ?? '', /s$/);
+        assert.deepEqual(errorsOf(game), []);
+      } finally {
+        await context.close();
+      }
+    });
+
     test('leaving the page saves what was typed in that event, and a reload keeps it', async () => {
       const context = await browser.newContext(device.options);
       try {

@@ -35,6 +35,7 @@ EM_JS(void, hop_text_setup, (), {
   entry.setAttribute("autocorrect", "off");
   entry.setAttribute("spellcheck", "false");
   entry.setAttribute("aria-hidden", "true");
+  entry.setAttribute("enterkeyhint", "done");
   entry.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0;resize:none";
   document.body.appendChild(entry);
   Module.hopTyped = "";
@@ -83,9 +84,12 @@ EM_JS(void, hop_page_setup, (), {
   window.addEventListener("pageshow", function(e) { if (e.persisted) _hop_page_show(); });
 });
 
+// Focusing the box again after the player put the keyboard away (the box may have kept the
+// focus) must show the keyboard again: a phone shows it for a box that gains the focus.
 EM_JS(void, hop_text_focus, (int on), {
   var entry = document.getElementById("hop-text-entry");
   if (on) {
+    if (document.activeElement === entry) entry.blur();
     entry.focus({preventScroll: true});
   } else {
     entry.blur();
@@ -268,8 +272,8 @@ void BrowserPage::Released(bool touch, int64_t id, float x, float y, bool cancel
   if (!press_ || press_->touch != touch || (touch && press_->id != id)) return;
   const void* field = press_->field;
   press_.reset();
-  if (cancelled || !field || wantText_ || fieldAt_(x, y) != field) return;
-  // The game starts the edit in its next update and then keeps wanting text.
+  if (cancelled || !field || fieldAt_(x, y) != field) return;
+  // The game starts the edit in its next update (or goes on with it) and keeps wanting text.
   wantText_ = true;
   hop_text_focus(1);
 }
