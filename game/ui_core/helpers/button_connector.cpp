@@ -5,8 +5,11 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "game/players/views/required_field.h"
 
 namespace Karvenn::UI::UICore::Helpers {
+
+using GameLogic::Components::RequiredField;
 
 void ButtonConnector::Register(engine::TypeRegistry& types) {
   types.Add<ButtonConnector>("ButtonConnector", "Karvenn.UI.UICore.Helpers")
@@ -27,6 +30,6 @@ void ButtonConnector::OnCreated() {
   });
 }
 
-void ButtonConnector::Action() { _target.Get().OnClick().Invoke(); }
+void ButtonConnector::Action() { RequiredField(_target, *this, "_target").OnClick().Invoke(); }
 
 }  // namespace Karvenn::UI::UICore::Helpers

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "game/ui_core/helpers/button_connector.h"
 #include "game/ui_core/helpers/ui_component_disabler.h"
 #include "game/ui_core/helpers/ui_tovan_disabler.h"
 #include "tests/game/ui_core/ui_pack.h"
@@ -57,6 +60,34 @@ TEST(UICanvasRaycasterEntry, SwitchesTheCanvasAndItsRaycasterTogether) {
   entry.Show();
   EXPECT_TRUE(overlay.GetComponent<engine::Canvas>()->Enabled());
   EXPECT_TRUE(overlay.GetComponent<engine::GraphicRaycaster>()->Enabled());
+}
+
+TEST(Helpers, NameTheirTypeObjectAndFieldWhenAListedPartIsGone) {
+  struct Case {
+    const char* fault;
+    void (*run)(engine::SceneObject& root);
+  };
+  const Case cases[] = {
+      {"UIComponentDisabler on 'Core/Switching': an entry of _behaviours has been destroyed",
+       [](engine::SceneObject& root) { root.GetComponent<UIC::UICore>()->ShowScreen(1); }},
+      {"UITovanDisabler on 'Core/Activating': an entry of _go has been destroyed",
+       [](engine::SceneObject& root) { root.GetComponent<UIC::UICore>()->ShowScreen(2); }},
+      {"ButtonConnector on 'Core/Connector': _target is not set",
+       [](engine::SceneObject& root) { ui_test::Get<ButtonConnector>(root, "Connector").Action(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    UIPack pack;
+    engine::SceneObject& root = pack.Place("templates/unset_helpers");
+    pack.Frames(1);
+    pack.world.DestroyImmediate(Find(root, "Gone"));
+    try {
+      c.run(root);
+      ADD_FAILURE() << "no fault";
+    } catch (const engine::MissingReferenceError& e) {
+      EXPECT_EQ(std::string(e.what()), c.fault);
+    }
+  }
 }
 
 }  // namespace
