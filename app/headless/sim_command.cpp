@@ -167,11 +167,12 @@ nlohmann::ordered_json Json(const SimOptions& options, const std::vector<Session
   json["player"] = autoplay::PolicyText(options.player);
   json["level"] = options.level;
   json["seed"] = options.seed;
+  json["first"] = options.first;
   json["sessions"] = nlohmann::ordered_json::array();
   for (size_t i = 0; i < sessions.size(); ++i) {
     const autoplay::SessionRecord& record = sessions[i].record;
     nlohmann::ordered_json one;
-    one["session"] = i + 1;
+    one["session"] = static_cast<size_t>(options.first) + i;
     one["seed"] = sessions[i].seed;
     one["clean"] = record.failure.empty();
     one["level"] = record.level;
@@ -203,7 +204,7 @@ std::optional<SimOptions> ParseSimArguments(int argc, char** argv) {
   SimOptions options;
   const auto fail = [](const std::string& why) {
     std::fprintf(stderr,
-                 "sim: %s\nusage: sim [--sessions N] [--level L] [--seed S] [--player perfect|random|idle|skill:P] "
+                 "sim: %s\nusage: sim [--sessions N] [--first K] [--level L] [--seed S] [--player perfect|random|idle|skill:P] "
                  "[--content DIR] [--json FILE]\n",
                  why.c_str());
     return std::nullopt;
@@ -216,6 +217,10 @@ std::optional<SimOptions> ParseSimArguments(int argc, char** argv) {
       const auto n = WholeNumber(value, 1, kMaxSessions);
       if (!n) return fail("--sessions takes a whole number from 1 to " + std::to_string(kMaxSessions) + ", not '" + value + "'");
       options.sessions = static_cast<int>(*n);
+    } else if (arg == "--first") {
+      const auto n = WholeNumber(value, 1, kMaxSessions);
+      if (!n) return fail("--first takes a whole number from 1 to " + std::to_string(kMaxSessions) + ", not '" + value + "'");
+      options.first = static_cast<int>(*n);
     } else if (arg == "--level") {
       const auto n = WholeNumber(value, 0, kMaxLevel);
       if (!n) return fail("--level takes a whole number from 0 to " + std::to_string(kMaxLevel) + ", not '" + value + "'");
@@ -238,6 +243,10 @@ std::optional<SimOptions> ParseSimArguments(int argc, char** argv) {
       return fail("unknown argument '" + std::string(arg) + "'");
     }
   }
+  if (options.first - 1 > kMaxSessions - options.sessions)
+    return fail("sessions " + std::to_string(options.first) + " to " +
+                std::to_string(static_cast<long long>(options.first) + options.sessions - 1) + " go past session " +
+                std::to_string(kMaxSessions));
   return options;
 }
 
@@ -245,7 +254,7 @@ int RunSim(const engine::TypeRegistry& types, const SimOptions& options, std::FI
   std::vector<Session> sessions;
   int clean = 0;
   int won = 0;
-  for (int number = 1; number <= options.sessions; ++number) {
+  for (int number = options.first; number < options.first + options.sessions; ++number) {
     sessions.push_back(PlayOne(types, options, number));
     const autoplay::SessionRecord& record = sessions.back().record;
     if (record.failure.empty()) ++clean;
@@ -253,8 +262,9 @@ int RunSim(const engine::TypeRegistry& types, const SimOptions& options, std::FI
     std::fprintf(out, "%s\n", SessionLine(number, sessions.back()).c_str());
     std::fflush(out);
   }
-  std::fprintf(out, "\n%d sessions, player %s, level %d, seed %llu: %d ended cleanly, %d won (%.1f%%)\n", options.sessions,
-               autoplay::PolicyText(options.player).c_str(), options.level, static_cast<unsigned long long>(options.seed),
+  const std::string from = options.first > 1 ? " from session " + std::to_string(options.first) : "";
+  std::fprintf(out, "\n%d sessions%s, player %s, level %d, seed %llu: %d ended cleanly, %d won (%.1f%%)\n", options.sessions,
+               from.c_str(), autoplay::PolicyText(options.player).c_str(), options.level, static_cast<unsigned long long>(options.seed),
                clean, won, 100.0 * won / options.sessions);
   std::fprintf(out, "round  reached  knock-outs per session  mean round time\n");
   const std::vector<RoundSummary> rounds = Summarise(sessions);

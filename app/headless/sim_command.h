@@ -18,6 +18,9 @@ class TypeRegistry;
 
 struct SimOptions {
   int sessions = 10;
+  // The number of the first session: `--first 11 --sessions 1` plays session 11 (seed × 1000 +
+  // 11) alone, as it played among the others.
+  int first = 1;
   int level = 0;
   uint64_t seed = 1;
   autoplay::PolicySpec player;

@@ -1,5 +1,6 @@
 #include "game/session/names_list.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/content/type_builder.h"
@@ -21,12 +22,28 @@ void NamesList::Register(engine::TypeRegistry& types) {
       });
 }
 
-const std::string& NamesList::GetRandomName() {
+const std::vector<std::string>& NamesList::Chosen() const {
   const std::vector<std::string>& names = _useChineeseNames ? _chineeseNames : _regularNames;
   if (names.empty())
     throw std::out_of_range("NamesList " + Path() + ": " + (_useChineeseNames ? "_chineeseNames" : "_regularNames") +
                             " is empty, no name to draw");
+  return names;
+}
+
+const std::string& NamesList::GetRandomName() {
+  const std::vector<std::string>& names = Chosen();
   return names[static_cast<size_t>(World().Random().Range(0, static_cast<int>(names.size())))];
+}
+
+const std::string& NamesList::GetRandomNameNotIn(const std::vector<std::string>& taken) {
+  const std::vector<std::string>& names = Chosen();
+  const auto isFree = [&taken](const std::string& name) { return std::find(taken.begin(), taken.end(), name) == taken.end(); };
+  const int free = static_cast<int>(std::count_if(names.begin(), names.end(), isFree));
+  if (free == 0) return GetRandomName();
+  int pick = World().Random().Range(0, free);
+  for (const std::string& name : names)
+    if (isFree(name) && pick-- == 0) return name;
+  return names.back();  // not reached: `pick` is below the number of free names
 }
 
 }  // namespace GameLogic::Data

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/clip_animation.h"
 #include "engine/content/type_builder.h"
@@ -184,7 +185,11 @@ void PlayerSpawner::RegisterPlayer(PlayerIdentity& identity, bool actualPlayer) 
     entry->Name = _actualPlayerName.Value();
   } else {
     entry->countryCode = location.GetRandomCode();
-    entry->Name = RequiredField(_namesList, *this, "_namesList").GetRandomName();
+    // Not a name a racer of the session already has (the player's nickname included).
+    std::vector<std::string> taken;
+    for (const std::shared_ptr<Data::SessionPlayerEntry>& row : rows)
+      if (row) taken.push_back(row->Name);
+    entry->Name = RequiredField(_namesList, *this, "_namesList").GetRandomNameNotIn(taken);
   }
   RequiredField(_spawnedPlayers, *this, "_spawnedPlayers").Inject(identity.Container());
   rows[static_cast<size_t>(id)] = entry;

@@ -101,6 +101,50 @@ TEST_F(SimCommand, AnIdlePlayerLosesTheFirstRoundAndThePackLevelIsTheOneAskedFor
   EXPECT_NE(table.find("player idle, level 3, seed 1: 1 ended cleanly, 0 won (0.0%)"), std::string::npos) << table;
 }
 
+TEST_F(SimCommand, FirstReplaysASessionAsItPlayedAmongTheOthers) {
+  SimOptions options = *Parse({"--sessions", "2", "--player", "idle", "--content", ShippedContent()});
+  int status = -1;
+  const std::string both = Sim(options, status);
+  ASSERT_EQ(status, 0) << both;
+  options = *Parse({"--first", "2", "--sessions", "1", "--player", "idle", "--content", ShippedContent()});
+  const std::string second = Sim(options, status);
+  ASSERT_EQ(status, 0) << second;
+  const std::string line = second.substr(0, second.find('\n') + 1);
+  EXPECT_EQ(line.rfind("session 2 (seed 1002): ", 0), 0u) << second;
+  EXPECT_NE(both.find(line), std::string::npos) << "the same session, told the same\n" << both << second;
+  EXPECT_NE(second.find("1 sessions from session 2, player idle"), std::string::npos) << second;
+}
+
+// Sessions whose rounds were never decided: opponents knocked out by the same hazard at the same
+// moment of its cycle every time they came back from the start (hammers they set off
+// themselves, the last safe moment of blinking spikes, a look-ahead from where a ring or raft
+// had left them), or by mud they had hopped out of while they waited on the next line.
+struct Undecided {
+  const char* player;
+  const char* level;
+  const char* session;
+};
+
+class SimRegression : public SimCommand, public testing::WithParamInterface<Undecided> {};
+
+TEST_P(SimRegression, EndsCleanly) {
+  const Undecided& c = GetParam();
+  const SimOptions options =
+      *Parse({"--player", c.player, "--level", c.level, "--first", c.session, "--sessions", "1", "--content", ShippedContent()});
+  int status = -1;
+  const std::string table = Sim(options, status);
+  EXPECT_EQ(status, 0) << table;
+  EXPECT_NE(table.find("1 ended cleanly"), std::string::npos) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(SeedsThatOnceLooped, SimRegression,
+                         testing::Values(Undecided{"idle", "0", "11"}, Undecided{"idle", "0", "12"},
+                                         Undecided{"idle", "0", "23"}, Undecided{"idle", "0", "45"},
+                                         Undecided{"perfect", "20", "20"}, Undecided{"perfect", "20", "42"}),
+                         [](const testing::TestParamInfo<Undecided>& info) {
+                           return std::string(info.param.player) + "_level" + info.param.level + "_session" + info.param.session;
+                         });
+
 TEST_F(SimCommand, ASessionThatCannotStartDoesNotEndCleanly) {
   SimOptions options = *Parse({"--sessions", "1", "--content", (dir.Path() / "no-pack").string()});
   int status = -1;
@@ -119,6 +163,9 @@ TEST(SimArguments, BadOnesAreRefusedWithTheReason) {
       {{}, nullptr},
       {{"--sessions", "100", "--level", "20", "--seed", "9", "--player", "skill:0.5", "--json", "out.json"}, nullptr},
       {{"--sessions", "0"}, "--sessions takes a whole number from 1 to 100000, not '0'"},
+      {{"--first", "0"}, "--first takes a whole number from 1 to 100000, not '0'"},
+      {{"--first", "99999", "--sessions", "2"}, nullptr},
+      {{"--first", "99999", "--sessions", "3"}, "sessions 99999 to 100001 go past session 100000"},
       {{"--sessions", "ten"}, "--sessions takes a whole number"},
       {{"--level", "-1"}, "--level takes a whole number from 0 to 1000, not '-1'"},
       {{"--seed", "1.5"}, "--seed takes a whole number, not '1.5'"},

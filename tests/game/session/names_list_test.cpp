@@ -53,16 +53,50 @@ TEST(NamesList, TheSameSeedGivesTheSameNames) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(first.names.GetRandomName(), second.names.GetRandomName());
 }
 
+TEST(NamesList, ADrawNotInTheTakenNamesIsUniformAmongTheOthers) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> taken;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"none taken", {}, {"Ada", "Bo", "Cy"}},
+      {"one taken", {"Bo"}, {"Ada", "Cy"}},
+      {"taken names not in the list change nothing", {"Hopper", "Zed"}, {"Ada", "Bo", "Cy"}},
+      {"one left", {"Cy", "Ada"}, {"Bo"}},
+      {"all taken: any of them", {"Ada", "Bo", "Cy"}, {"Ada", "Bo", "Cy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamesWorld w;
+    std::map<std::string, int> counts;
+    for (int i = 0; i < 3000; ++i) ++counts[w.names.GetRandomNameNotIn(c.taken)];
+    std::vector<std::string> drawn;
+    for (const auto& [name, count] : counts) {
+      drawn.push_back(name);
+      EXPECT_NEAR(count, 3000.0 / static_cast<double>(c.expected.size()), 150.0) << name;
+    }
+    EXPECT_EQ(drawn, c.expected);
+  }
+}
+
 TEST(NamesList, AnEmptyChosenArrayIsAFaultNamingTheAssetAndTheArray) {
   NamesWorld w;
   w.names._useChineeseNames = true;
   w.names._chineeseNames.clear();
-  try {
-    w.names.GetRandomName();
-    FAIL() << "an empty array gave a name";
-  } catch (const std::out_of_range& e) {
-    EXPECT_NE(std::string(e.what()).find("data/names"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("_chineeseNames"), std::string::npos) << e.what();
+  for (const bool notIn : {false, true}) {
+    SCOPED_TRACE(notIn ? "a draw not in taken names" : "a draw");
+    try {
+      if (notIn) {
+        w.names.GetRandomNameNotIn({"Li"});
+      } else {
+        w.names.GetRandomName();
+      }
+      FAIL() << "an empty array gave a name";
+    } catch (const std::out_of_range& e) {
+      EXPECT_NE(std::string(e.what()).find("data/names"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("_chineeseNames"), std::string::npos) << e.what();
+    }
   }
 }
 

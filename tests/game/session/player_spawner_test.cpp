@@ -114,6 +114,41 @@ TEST(PlayerSpawner, OpponentsGetANameOfTheChosenArrayAndACodeOfTheLocationServic
   }
 }
 
+TEST(PlayerSpawner, NoTwoRacersOfASessionShareANameWhileTheListHasNamesEnough) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    std::set<std::string> expected;  // the opponents' names, every seed
+  };
+  const Case cases[] = {
+      {"as many names as opponents", {"Ada", "Bo", "Cy"}, {"Ada", "Bo", "Cy"}},
+      {"the nickname in the list is left to the player", {"Ada", "Hopper", "Bo", "Cy"}, {"Ada", "Bo", "Cy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      SessionPack pack;
+      pack.Asset<GameLogic::Data::NamesList>("data/names")._regularNames = c.names;
+      pack.world.Random().Seed(seed);
+      pack.SpawnRacers(4);
+      std::set<std::string> names;
+      for (int id = 1; id < 4; ++id) names.insert(pack.Table().SessionPlayers()[static_cast<size_t>(id)]->Name);
+      ASSERT_EQ(names, c.expected);
+    }
+  }
+}
+
+TEST(PlayerSpawner, AListShorterThanTheFieldStillNamesEveryOpponent) {
+  SessionPack pack;
+  pack.Asset<GameLogic::Data::NamesList>("data/names")._useChineeseNames = true;  // two names, three opponents
+  pack.SpawnRacers(4);
+  std::set<std::string> names;
+  for (int id = 1; id < 4; ++id) names.insert(pack.Table().SessionPlayers()[static_cast<size_t>(id)]->Name);
+  EXPECT_EQ(names, (std::set<std::string>{"Li", "Wang"})) << "both names before either comes up twice";
+  pack.ExpectNoErrors();
+}
+
 TEST(PlayerSpawner, ThePlayersRowHasTheNicknameAndGetsItsCountryWhenTheAnswerComes) {
   struct Case {
     const char* name;
