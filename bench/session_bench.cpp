@@ -2,6 +2,7 @@
 // first round mid-race (5 racers, the whole track, the round screen live, no rendering).
 // BM_FullSession: one whole session from start-up (the pack checked and loaded, the first
 // scene built) through every round to the scene loaded again for the next session.
+// BM_StartUp: from nothing to the main screen on top, the frames that take included.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/autoplay/game_ui.h"
 #include "app/autoplay/player_policy.h"
 #include "app/autoplay/race_player.h"
 #include "app/autoplay/session_player.h"
@@ -60,10 +62,12 @@ class Session {
     policy_ = autoplay::MakePolicy(autoplay::PolicySpec{}, kSeed);
     player_ = std::make_unique<autoplay::SessionPlayer>(game_->World(), game_->Library(), *policy_);
     racer_ = std::make_unique<autoplay::RacePlayer>(game_->World(), game_->Library(), *policy_);
+    ui_ = std::make_unique<autoplay::GameUi>(game_->World());
   }
 
   // The player's racer may move.
   bool Racing() const { return racer_->Racing(); }
+  bool OnMainScreen() { return ui_->CurrentScreen() == "Main"; }
   bool Over() const { return player_->Done(); }
   const std::string& Failure() const { return player_->Record().failure; }
 
@@ -80,6 +84,7 @@ class Session {
   std::unique_ptr<autoplay::PlayerPolicy> policy_;
   std::unique_ptr<autoplay::SessionPlayer> player_;
   std::unique_ptr<autoplay::RacePlayer> racer_;  // asked only whether the player races
+  std::unique_ptr<autoplay::GameUi> ui_;         // asked only which screen is on top
 };
 
 // Runs frames until `done`: the frames run, or -1 at the limit.
@@ -143,6 +148,21 @@ void BM_FullSession(benchmark::State& state) {
   state.counters["game_seconds"] = frames * kStep / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullSession)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    auto session = std::make_unique<Session>();
+    const bool shown = RunUntil(*session, [&] { return session->OnMainScreen(); }) >= 0;
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("the main screen never showed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

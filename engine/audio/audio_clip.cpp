@@ -43,12 +43,46 @@ std::unique_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::string_v
                                                  std::span<const std::byte> bytes) {
   try {
     if (StartsWith(bytes, "RIFF")) return DecodeWav(std::move(name), bytes);
-    if (StartsWith(bytes, "OggS")) return DecodeOggVorbis(std::move(name), bytes);
+    if (StartsWith(bytes, "OggS")) {
+      const OggVorbisHeader header = ReadOggVorbisHeader(bytes);
+      std::unique_ptr<AudioClip> clip(new AudioClip(std::move(name), header.channels, header.sampleRate,
+                                                    SampleFormat::Int16,
+                                                    static_cast<size_t>(header.frames) * header.channels));
+      clip->source_ = source;
+      clip->encoded_.assign(bytes.begin(), bytes.end());
+      return clip;
+    }
     throw AudioClipError(bytes.empty() ? "the file is empty" : "not a WAV (RIFF) or Ogg Vorbis file");
   } catch (const AudioClipError& e) {
     if (source.empty()) throw;
     throw AudioClipError(std::string(source) + ": " + e.what());
   }
+}
+
+void AudioClip::Decode() const {
+  if (encoded_.empty()) {
+    if (!decodeError_.empty()) throw AudioClipError(decodeError_);
+    return;
+  }
+  const std::vector<std::byte> bytes = std::move(encoded_);
+  encoded_.clear();
+  try {
+    int16_ = DecodeOggVorbis(bytes);
+  } catch (const AudioClipError& e) {
+    const std::string& file = !Path().empty() ? Path() : !source_.empty() ? source_ : name_;
+    decodeError_ = file + ": " + e.what();
+    throw AudioClipError(decodeError_);
+  }
+}
+
+std::span<const int16_t> AudioClip::Int16Samples() const {
+  Decode();
+  return int16_;
+}
+
+std::span<const float> AudioClip::FloatSamples() const {
+  Decode();
+  return float32_;
 }
 
 }  // namespace engine

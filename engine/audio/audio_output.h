@@ -19,7 +19,9 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
 
   // Starts `clip` from its beginning. The voice is the caller's until StopVoice, also after it
-  // has ended by itself. The clip outlives the voice.
+  // has ended by itself. The clip outlives the voice. An output that plays samples may throw
+  // the clip's AudioClipError the first time it finds them corrupt (no voice is started); it
+  // plays such a clip as silence afterwards.
   virtual Voice StartVoice(const AudioClip& clip, bool loop, float volume) = 0;
   virtual void StopVoice(Voice voice) = 0;
   virtual void SetVoiceVolume(Voice voice, float volume) = 0;

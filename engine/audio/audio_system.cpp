@@ -1,7 +1,9 @@
 #include "engine/audio/audio_system.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace engine {
 
@@ -15,7 +17,12 @@ void AudioSystem::SetOutput(AudioOutput* output) {
 void AudioSystem::Start(AudioSource& source) {
   if (source.playing_) Release(source.slot_);
   if (!output_) return;
-  source.voice_ = output_->StartVoice(*source.Clip(), source.Loop(), source.HeardVolume());
+  try {
+    source.voice_ = output_->StartVoice(*source.Clip(), source.Loop(), source.HeardVolume());
+  } catch (const AudioClipError& e) {
+    source.World().Log().Error(e.what());
+    return;
+  }
   source.playing_ = true;
   source.time_ = 0.0;
   source.slot_ = playing_.size();

@@ -1,7 +1,8 @@
 // The audio of one world: the voices of its playing sources on the installed output. Ticked
 // once per frame with the real time step, so sounds go on at time scale 0 (pausing silences
 // them through the mixer, not the clock). With no output installed nothing plays: Play leaves
-// a source stopped, as with audio turned off.
+// a source stopped, as with audio turned off; so does a clip the output finds corrupt, with an
+// error in the log naming its file.
 #pragma once
 
 #include <cstddef>

@@ -19,17 +19,19 @@ std::optional<OggPage> OggPageAt(std::span<const std::byte> b, size_t at) {
   if (end > b.size()) return std::nullopt;
   for (size_t s = 0; s < segments; ++s) end += At(b, at + kHeaderSize + s);
   if (end > b.size()) return std::nullopt;
-  return OggPage{at, end, At(b, at + 5)};
+  uint64_t granule = 0;
+  for (size_t i = 0; i < 8; ++i) granule |= uint64_t{At(b, at + 6 + i)} << (8 * i);
+  return OggPage{at, end, At(b, at + 5), granule};
 }
 
-bool EndsWithLastOggPage(std::span<const std::byte> b) {
-  if (b.size() < kHeaderSize) return false;
+std::optional<OggPage> FinalOggPage(std::span<const std::byte> b) {
+  if (b.size() < kHeaderSize) return std::nullopt;
   const size_t earliest = b.size() > kLargestPage ? b.size() - kLargestPage : 0;
   for (size_t at = b.size() - kHeaderSize + 1; at-- > earliest;)
-    if (const auto page = OggPageAt(b, at); page && page->end == b.size())
-      return (page->flags & OggPage::kLastPageFlag) != 0;
-  return false;
+    if (const auto page = OggPageAt(b, at); page && page->end == b.size()) return page;
+  return std::nullopt;
 }
+
 
 std::optional<std::vector<uint8_t>> OggPacket(std::span<const std::byte> b, int index) {
   std::vector<uint8_t> packet;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,10 @@ using Bytes = std::span<const std::byte>;
 
 constexpr size_t kFirstArena = size_t{256} << 10;
 constexpr size_t kLargestArena = size_t{16} << 20;
+constexpr uint8_t kIdentificationHeader = 1;
 constexpr uint8_t kCommentHeader = 3;
+constexpr uint8_t kSetupHeader = 5;
+constexpr int kMostChannels = 16;  // the decoder's own limit
 
 uint32_t U32(const std::vector<uint8_t>& p, size_t at) {
   return uint32_t{p[at]} | uint32_t{p[at + 1]} << 8 | uint32_t{p[at + 2]} << 16 | uint32_t{p[at + 3]} << 24;
@@ -59,17 +63,57 @@ bool CommentLengthsFit(const std::vector<uint8_t>& p) {
   return true;
 }
 
-// Refuses a cut-off header and a comment header whose lengths do not fit; every other fault of
-// the headers is left to the decoder, which reports it without harm.
-void CheckCommentHeader(Bytes bytes) {
-  const auto packet = OggPacket(bytes, 1);
-  if (!packet) throw AudioClipError("truncated: the file ends inside the Vorbis headers");
+bool IsHeader(const std::vector<uint8_t>& p, uint8_t type) {
   const std::string_view signature = "vorbis";
-  if (packet->size() < 7 || (*packet)[0] != kCommentHeader ||
-      !std::equal(signature.begin(), signature.end(), packet->begin() + 1))
-    return;
-  if (!CommentLengthsFit(*packet))
+  return p.size() >= 7 && p[0] == type && std::equal(signature.begin(), signature.end(), p.begin() + 1);
+}
+
+// The first packet: version, channels, rate, bit rates, block sizes and the framing bit.
+OggVorbisHeader ReadIdentification(const std::vector<uint8_t>& p) {
+  if (!IsHeader(p, kIdentificationHeader)) throw AudioClipError("the Ogg stream does not start with Vorbis audio");
+  if (p.size() < 30) throw AudioClipError("the Vorbis headers are corrupt or cut short");
+  if (const uint32_t version = U32(p, 7); version != 0)
+    throw AudioClipError("the stream is of Vorbis version " + std::to_string(version) + ", not 0");
+  const int channels = p[11];
+  if (channels == 0) throw AudioClipError("the stream declares no channels");
+  if (channels > kMostChannels) throw AudioClipError("the stream has more channels than supported");
+  const uint32_t rate = U32(p, 12);
+  if (rate == 0 || rate > INT_MAX)
+    throw AudioClipError("the stream declares a sample rate of " + std::to_string(rate) + " Hz");
+  // Block sizes are powers of two from 64 to 8192, the short one no longer than the long one.
+  const int shortBlock = p[28] & 15, longBlock = p[28] >> 4;
+  if (shortBlock < 6 || longBlock > 13 || shortBlock > longBlock || !(p[29] & 1))
+    throw AudioClipError("the Vorbis headers are corrupt or cut short");
+  return {channels, static_cast<int>(rate), 0};
+}
+
+// The three header packets and the length on the last page, without the decoder: refuses what
+// is not a whole Vorbis stream, a cut-off one, and a comment header whose lengths do not fit.
+// The setup header's codebooks are left to the decoder.
+OggVorbisHeader ReadHeaders(Bytes bytes) {
+  if (bytes.size() > static_cast<size_t>(INT_MAX))
+    throw AudioClipError("the file has " + std::to_string(bytes.size()) + " bytes, more than the decoder reads");
+  const auto identification = OggPacket(bytes, 0);
+  if (!identification) throw AudioClipError("truncated: the file ends inside the Vorbis headers");
+  OggVorbisHeader header = ReadIdentification(*identification);
+  const auto comments = OggPacket(bytes, 1);
+  const auto setup = OggPacket(bytes, 2);
+  if (!comments || !setup) throw AudioClipError("truncated: the file ends inside the Vorbis headers");
+  if (!IsHeader(*comments, kCommentHeader) || !IsHeader(*setup, kSetupHeader))
+    throw AudioClipError("the Vorbis headers are corrupt or cut short");
+  if (!CommentLengthsFit(*comments))
     throw AudioClipError("the Vorbis comment header declares more bytes than it holds");
+
+  const std::optional<OggPage> last = FinalOggPage(bytes);
+  if (!last || !(last->flags & OggPage::kLastPageFlag))
+    throw AudioClipError("truncated: the file does not end with the stream's last page");
+  if (last->granule == OggPage::kNoGranule)
+    throw AudioClipError("the stream's last page declares no length (no packet ends on it)");
+  if (last->granule > static_cast<uint64_t>(INT_MAX))
+    throw AudioClipError("the stream declares " + std::to_string(last->granule) +
+                         " samples, more than the decoder reads");
+  header.frames = static_cast<int64_t>(last->granule);
+  return header;
 }
 
 // Vorbis packets are read least significant bit first.
@@ -110,8 +154,6 @@ std::optional<uint64_t> LookupOneValues(uint32_t entries, uint32_t dimensions) {
 // False when a codebook of the setup header (the third packet) has a lookup table the decoder
 // would size with overflowing arithmetic. Other faults stay the decoder's to report.
 bool CodebookSizesFit(const std::vector<uint8_t>& p) {
-  const std::string_view signature = "vorbis";
-  if (p.size() < 7 || p[0] != 5 || !std::equal(signature.begin(), signature.end(), p.begin() + 1)) return true;
   BitReader in(p);
   uint32_t skip = 0, count = 0;
   for (int i = 0; i < 7; ++i) in.Read(8, skip);
@@ -171,54 +213,59 @@ struct VorbisCloser {
   void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
 };
 
-}  // namespace
+// A stream whose headers have been read. The decoder lives in the arena, so it goes first.
+struct OpenStream {
+  std::unique_ptr<char[]> arena;
+  std::unique_ptr<stb_vorbis, VorbisCloser> vorbis;
+  OggVorbisHeader header;
+};
 
-std::unique_ptr<AudioClip> DecodeOggVorbis(std::string name, std::span<const std::byte> bytes) {
-  if (bytes.size() > static_cast<size_t>(INT_MAX))
-    throw AudioClipError("the file has " + std::to_string(bytes.size()) + " bytes, more than the decoder reads");
-  CheckCommentHeader(bytes);
+OpenStream Open(Bytes bytes) {
+  OpenStream stream;
+  stream.header = ReadHeaders(bytes);
   CheckSetupHeader(bytes);
   // The decoder takes all its memory from this arena, grown while it asks for more: sizes read
   // from a corrupt header cannot reach the allocator or the stack, and a failed open leaks nothing.
-  std::vector<char> arena(kFirstArena);
-  std::unique_ptr<stb_vorbis, VorbisCloser> vorbis;
   int error = 0;
-  for (;;) {
-    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
-    vorbis.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        static_cast<int>(bytes.size()), &error, &alloc));
-    if (vorbis || error != VORBIS_outofmem) break;
-    if (arena.size() >= kLargestArena)
+  for (size_t size = kFirstArena;; size *= 2) {
+    stream.arena = std::make_unique_for_overwrite<char[]>(size);
+    const stb_vorbis_alloc alloc{stream.arena.get(), static_cast<int>(size)};
+    stream.vorbis.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                               static_cast<int>(bytes.size()), &error, &alloc));
+    if (stream.vorbis || error != VORBIS_outofmem) break;
+    if (size >= kLargestArena)
       throw AudioClipError("the Vorbis headers ask for more than " + std::to_string(kLargestArena >> 20) +
                            " MiB of decoder memory");
-    arena = std::vector<char>(arena.size() * 2);
   }
-  if (!vorbis) throw AudioClipError(OpenFailure(error));
-  if (!EndsWithLastOggPage(bytes)) throw AudioClipError("truncated: the file does not end with the stream's last page");
+  if (!stream.vorbis) throw AudioClipError(OpenFailure(error));
+  return stream;
+}
 
-  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-  if (info.sample_rate == 0 || info.sample_rate > INT_MAX)
-    throw AudioClipError("the stream declares a sample rate of " + std::to_string(info.sample_rate) + " Hz");
-  const unsigned declared = stb_vorbis_stream_length_in_samples(vorbis.get());
+}  // namespace
 
+OggVorbisHeader ReadOggVorbisHeader(std::span<const std::byte> bytes) { return ReadHeaders(bytes); }
+
+std::vector<int16_t> DecodeOggVorbis(std::span<const std::byte> bytes) {
+  OpenStream stream = Open(bytes);
+  const OggVorbisHeader& header = stream.header;
+  const auto channels = static_cast<size_t>(header.channels);
+  const size_t wanted = static_cast<size_t>(header.frames) * channels;
   // Decoded as float and converted here: the decoder's own 16-bit conversion overflows on the
-  // wild values a corrupt stream can decode to.
-  const int channels = info.channels;
+  // wild values a corrupt stream can decode to. Not reserved up front: a corrupt last page may
+  // declare far more than the file holds.
   std::vector<int16_t> samples;
-  std::vector<float> chunk(static_cast<size_t>(4096) * static_cast<size_t>(channels));
-  for (;;) {
-    const int frames = stb_vorbis_get_samples_float_interleaved(vorbis.get(), channels, chunk.data(),
+  std::vector<float> chunk(size_t{4096} * channels);
+  while (samples.size() < wanted) {
+    const int frames = stb_vorbis_get_samples_float_interleaved(stream.vorbis.get(), header.channels, chunk.data(),
                                                                 static_cast<int>(chunk.size()));
     if (frames <= 0) break;
-    const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels);
+    const size_t count = std::min(static_cast<size_t>(frames) * channels, wanted - samples.size());
     for (size_t i = 0; i < count; ++i) samples.push_back(ToInt16(chunk[i]));
   }
-  const uint64_t decoded = samples.size() / static_cast<size_t>(channels);
-  if (decoded < declared)
-    throw AudioClipError("corrupt: " + std::to_string(decoded) + " samples decoded where the stream declares " +
-                         std::to_string(declared));
-  return std::make_unique<AudioClip>(std::move(name), channels, static_cast<int>(info.sample_rate),
-                                     std::move(samples));
+  if (samples.size() < wanted)
+    throw AudioClipError("corrupt: " + std::to_string(samples.size() / channels) +
+                         " samples decoded where the stream declares " + std::to_string(header.frames));
+  return samples;
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ enum class FileKind {
   Template,  // {"root": {...}}
   Scene,     // {"objects": [...]}
   Manifest,  // manifest.json: {"scenes": [...]}
-  Sound,     // a WAV or Ogg Vorbis file, decoded when opened: a data asset of type AudioClip
+  Sound,     // a WAV or Ogg Vorbis file, its headers read when opened: a data asset of type AudioClip
   Image,     // a PNG file, decoded when opened: a data asset of type Texture
   Font,      // a TrueType file, read when opened: a data asset of type Font
 };

@@ -167,7 +167,10 @@ void ContentLibrary::OpenMedia(ContentFile& file, std::string_view bytes) {
   try {
     if (kind == FileKind::Sound) asset = AudioClip::FromMemory(name, {}, raw);
     else if (kind == FileKind::Image) asset = Texture::FromMemory(name, {}, raw);
-    else asset = Font::FromMemory(name, {}, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    else {
+      const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+      asset = Font::FromMemory(name, {}, std::vector<unsigned char>(data, data + bytes.size()));
+    }
   } catch (const AudioClipError& e) {
     return problem(e.what());
   } catch (const ImageError& e) {

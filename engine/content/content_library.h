@@ -102,7 +102,7 @@ class ContentLibrary {
   ContentFile* Refer(std::string_view path, FileKind kind, CheckWhen when, ContentFile& from,
                      const std::string& location);
   void Open(ContentFile& file);
-  // Decodes the bytes of a sound file.
+  // Makes the asset of a sound, image or font file from its bytes.
   void OpenMedia(ContentFile& file, std::string_view bytes);
   // Adds the pack's files below `folder` (a content-relative folder, "" for the top) to `paths`.
   void ListPack(const std::string& folder, std::vector<std::string>& paths, std::vector<ContentError>& out) const;

@@ -92,7 +92,8 @@ OpenAlAudioOutput::~OpenAlAudioOutput() {
     alSourceStop(slot.source);
     alDeleteSources(1, &slot.source);
   }
-  for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  for (auto& [clip, buffer] : buffers_)
+    if (buffer) alDeleteBuffers(1, &buffer);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
   alcCloseDevice(device_);
@@ -101,12 +102,20 @@ OpenAlAudioOutput::~OpenAlAudioOutput() {
 unsigned OpenAlAudioOutput::BufferOf(const engine::AudioClip& clip) {
   auto found = buffers_.find(&clip);
   if (found != buffers_.end()) return found->second;
+  std::span<const int16_t> samples;
+  std::span<const float> floats;
+  try {
+    samples = clip.Int16Samples();  // decodes the clip, once
+    floats = clip.FloatSamples();
+  } catch (const engine::AudioClipError&) {
+    buffers_.emplace(&clip, 0);  // silence from now on; the caller reports it this once
+    throw;
+  }
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   const bool stereo = clip.Channels() >= 2;
   // AL takes mono or stereo 16-bit; float clips and wider layouts are folded to that here, once.
   std::vector<int16_t> folded;
-  std::span<const int16_t> samples = clip.Int16Samples();
   if (clip.Format() == engine::SampleFormat::Float32 || clip.Channels() > 2) {
     const int channels = clip.Channels();
     const int outChannels = stereo ? 2 : 1;
@@ -114,8 +123,8 @@ unsigned OpenAlAudioOutput::BufferOf(const engine::AudioClip& clip) {
     for (int64_t f = 0; f < clip.FrameCount(); ++f)
       for (int c = 0; c < outChannels; ++c) {
         const size_t at = static_cast<size_t>(f * channels + c);
-        const float value = clip.Format() == engine::SampleFormat::Float32 ? clip.FloatSamples()[at]
-                                                                             : clip.Int16Samples()[at] / 32768.0f;
+        const float value =
+            clip.Format() == engine::SampleFormat::Float32 ? floats[at] : samples[at] / 32768.0f;
         folded[static_cast<size_t>(f * outChannels + c)] =
             static_cast<int16_t>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, value)) * 32767.0f));
       }
@@ -129,6 +138,7 @@ unsigned OpenAlAudioOutput::BufferOf(const engine::AudioClip& clip) {
 
 OpenAlAudioOutput::Voice OpenAlAudioOutput::StartVoice(const engine::AudioClip& clip, bool loop, float volume) {
   alcMakeContextCurrent(context_);
+  const unsigned buffer = BufferOf(clip);
   size_t index = 0;
   while (index < slots_.size() && slots_[index].used) ++index;
   if (index == slots_.size()) {
@@ -138,7 +148,7 @@ OpenAlAudioOutput::Voice OpenAlAudioOutput::StartVoice(const engine::AudioClip& 
   }
   Slot& slot = slots_[index];
   slot.used = true;
-  alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+  alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(slot.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   alSourcef(slot.source, AL_GAIN, volume);
   alSourcei(slot.source, AL_SOURCE_RELATIVE, AL_TRUE);  // no 3D: the game fades by distance itself

@@ -1,6 +1,6 @@
 // The desktop's audio output on OpenAL: one AL source per voice, one AL buffer per clip (made on
-// the clip's first play and kept while the output lives; clips outlive the voices that play
-// them). A machine without a sound card gets a loopback device that mixes into nothing, so the
+// the clip's first play, which decodes it, and kept while the output lives; clips outlive the
+// voices that play them; a clip whose audio proves corrupt has none and plays as silence). A machine without a sound card gets a loopback device that mixes into nothing, so the
 // game plays on in silence; tests open a loopback device on purpose and read what it mixed.
 #pragma once
 

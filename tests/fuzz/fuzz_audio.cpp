@@ -1,4 +1,5 @@
-// The sound decoders (WAV, Ogg Vorbis) on any bytes: a clip or an AudioClipError, nothing else.
+// The sound readers (WAV, Ogg Vorbis) on any bytes, the decoding of a clip read included: a clip
+// or an AudioClipError, nothing else.
 #include <cstddef>
 #include <cstdint>
 #include <span>

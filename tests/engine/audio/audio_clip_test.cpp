@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/engine/audio/audio_fixtures.h"
+#include "tests/engine/audio/ogg_page_builder.h"
 
 namespace engine {
 namespace {
@@ -114,7 +115,7 @@ TEST(AudioClipTest, ErrorsStartWithTheSourceWhenOneIsNamed) {
   }
 }
 
-TEST(AudioClipTest, TellsEmptyAndUnknownBytesApart) {
+TEST(AudioClipTest, RefusesFilesThatHoldNoSound) {
   struct Case {
     const char* what;
     std::vector<std::byte> bytes;
@@ -127,6 +128,8 @@ TEST(AudioClipTest, TellsEmptyAndUnknownBytesApart) {
       {"an image", png, "not a WAV (RIFF) or Ogg Vorbis file"},
       {"three bytes of a RIFF magic", {std::byte{'R'}, std::byte{'I'}, std::byte{'F'}},
        "not a WAV (RIFF) or Ogg Vorbis file"},
+      {"an Ogg Vorbis stream of no length", testing::WithLength(AudioFixtureBytes("tone_mono.ogg"), 0),
+       "the clip has no samples"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,8 +142,35 @@ TEST(AudioClipTest, TellsEmptyAndUnknownBytesApart) {
   }
 }
 
+// An Ogg Vorbis clip is known from its headers; its audio is decoded when its samples are first
+// asked for, so faults only decoding finds show then, naming the file, and stay.
+TEST(AudioClipTest, AnOggClipDecodesWhenItsSamplesAreFirstAskedFor) {
+  const std::vector<std::byte> longer = testing::WithLength(AudioFixtureBytes("tone_stereo.ogg"), 30000);
+  const auto clip = AudioClip::FromMemory("tone", "sounds/tone.ogg", longer);
+  EXPECT_EQ(clip->FrameCount(), 30000);
+  EXPECT_EQ(clip->Channels(), 2);
+  for (int call = 0; call < 2; ++call) {
+    SCOPED_TRACE(call == 0 ? "first call" : "second call");
+    try {
+      clip->Int16Samples();
+      ADD_FAILURE() << "decoded";
+    } catch (const AudioClipError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("sounds/tone.ogg: corrupt: ", 0), 0u) << e.what();
+    }
+  }
+  // Loaded as content, the clip names its content path.
+  auto named = AudioClip::FromMemory("tone", "", longer);
+  named->SetPath("sounds/music/tone.ogg");
+  try {
+    named->FloatSamples();
+    ADD_FAILURE() << "decoded";
+  } catch (const AudioClipError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("sounds/music/tone.ogg: corrupt: ", 0), 0u) << e.what();
+  }
+}
+
 // Bytes overwritten at random and files cut at random, from every fixture: each either decodes or
-// gives an AudioClipError, and the sanitizers see no bad access on the way.
+// gives an AudioClipError, when read or when decoded, and the sanitizers see no bad access on the way.
 TEST(AudioClipTest, CorruptFilesGiveAnErrorNeverACrash) {
   std::mt19937 random(20240601);
   for (const FixtureCase& f : kFixtures) {
@@ -153,7 +183,8 @@ TEST(AudioClipTest, CorruptFilesGiveAnErrorNeverACrash) {
       for (int i = 0; i < changes; ++i) bytes[random() % bytes.size()] = static_cast<std::byte>(random());
       if (round % 4 == 0) bytes.resize(random() % bytes.size());
       try {
-        AudioClip::FromMemory("x", f.file, bytes);
+        // An Ogg Vorbis clip decodes when its samples are first asked for.
+        AudioClip::FromMemory("x", f.file, bytes)->Int16Samples();
       } catch (const AudioClipError& e) {
         ++refused;
         EXPECT_EQ(std::string(e.what()).rfind(std::string(f.file) + ": ", 0), 0u) << e.what();

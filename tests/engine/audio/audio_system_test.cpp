@@ -9,7 +9,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "platform/null/null_audio_output.h"
+#include "tests/engine/audio/audio_fixtures.h"
+#include "tests/engine/audio/ogg_page_builder.h"
 #include "tests/support/heap_counter.h"
 
 namespace engine {
@@ -61,6 +64,48 @@ TEST(AudioSystemTest, SteadyPlayingAllocatesNothing) {
   }
   EXPECT_EQ(allocations, 0);
   EXPECT_GT(output.PlayingCount(), 0) << "nothing played, so nothing was measured";
+}
+
+// An output that plays samples: it asks the clip for them when a voice starts, as a device does.
+class SamplingOutput final : public AudioOutput {
+ public:
+  Voice StartVoice(const AudioClip& clip, bool, float) override {
+    clip.Int16Samples();
+    return started_++;
+  }
+  void StopVoice(Voice) override {}
+  void SetVoiceVolume(Voice, float) override {}
+  void SetVoiceLoop(Voice, bool) override {}
+  VoiceState State(Voice) const override { return {true, 0.0}; }
+  void Advance(float) override {}
+  int Started() const { return started_; }
+
+ private:
+  int started_ = 0;
+};
+
+// A clip whose audio proves corrupt when the output decodes it: the source stays stopped, the
+// error names the file, and the game goes on; a good clip still plays.
+TEST(AudioSystemTest, AClipTheOutputFindsCorruptLeavesItsSourceStoppedWithAnError) {
+  SamplingOutput output;
+  World world;
+  auto sink = std::make_shared<MemoryLogSink>();
+  world.Log().AddSink(sink);
+  AudioSystem::Of(world).SetOutput(&output);
+  const auto corrupt = AudioClip::FromMemory(
+      "tone", "sounds/tone.ogg", testing::WithLength(testing::AudioFixtureBytes("tone_stereo.ogg"), 40000));
+  const auto good = AudioClip::FromMemory("tone", "sounds/good.ogg", testing::AudioFixtureBytes("tone_mono.ogg"));
+  AudioSource& source = world.CreateObject("speaker").AddComponent<AudioSource>();
+  source.SetClip(corrupt.get());
+  source.Play();
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(AudioSystem::Of(world).PlayingCount(), 0);
+  ASSERT_EQ(sink->Count(LogLevel::Error), 1);
+  EXPECT_EQ(sink->entries.back().text.rfind("sounds/tone.ogg: corrupt: ", 0), 0u) << sink->entries.back().text;
+  source.SetClip(good.get());
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(output.Started(), 1);
 }
 
 }  // namespace

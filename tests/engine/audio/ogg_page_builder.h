@@ -1,4 +1,4 @@
-// Hand-made Ogg pages for tests. The checksum is left 0: the page reader does not check it.
+// Hand-made Ogg pages for tests, and changes to the pages of a real stream. The checksum is left 0: the page reader does not check it.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +23,22 @@ inline std::vector<std::byte> OggPageBytes(uint8_t flags, const std::vector<uint
   if (body.empty()) body.assign(total, 'A');
   for (char c : body) page.push_back(static_cast<std::byte>(c));
   return page;
+}
+
+// Offset of the last Ogg page, found by its capture pattern.
+inline size_t LastPageStart(const std::vector<std::byte>& b) {
+  for (size_t at = b.size() - 4; at-- > 0;)
+    if (b[at] == std::byte{'O'} && b[at + 1] == std::byte{'g'} && b[at + 2] == std::byte{'g'} &&
+        b[at + 3] == std::byte{'S'})
+      return at;
+  return 0;
+}
+
+// A stream with its last page's granule position (the stream's length) set to `frames`.
+inline std::vector<std::byte> WithLength(std::vector<std::byte> b, uint64_t frames) {
+  const size_t last = LastPageStart(b);
+  for (size_t i = 0; i < 8; ++i) b[last + 6 + i] = static_cast<std::byte>(frames >> (8 * i));
+  return b;
 }
 
 inline void Append(std::vector<std::byte>& to, const std::vector<std::byte>& more) {

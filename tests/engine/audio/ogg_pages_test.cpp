@@ -30,7 +30,9 @@ TEST(OggPagesTest, PacketsAreJoinedAcrossSegmentsAndPages) {
   EXPECT_EQ(*p1, std::vector<uint8_t>(255 + 255 + 7, 'b'));
   EXPECT_EQ(*p2, std::vector<uint8_t>(3, 'c'));
   EXPECT_FALSE(OggPacket(file, 3));
-  EXPECT_TRUE(EndsWithLastOggPage(file));
+  const auto final = FinalOggPage(file);
+  ASSERT_TRUE(final);
+  EXPECT_EQ(final->flags & kLast, kLast);
 }
 
 TEST(OggPagesTest, APacketThePagesDoNotHoldWholeIsMissing) {
@@ -64,7 +66,27 @@ TEST(OggPagesTest, OnlyAWholeFlaggedLastPageEndsTheStream) {
       {"a byte after the last page", trailing, false},
       {"empty", {}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(EndsWithLastOggPage(c.file), c.ends) << c.what;
+  for (const Case& c : cases) {
+    const auto page = FinalOggPage(c.file);
+    EXPECT_EQ(page && (page->flags & kLast), c.ends) << c.what;
+  }
+}
+
+// The granule position is eight bytes, least significant first; all ones means no packet ends
+// on the page.
+TEST(OggPagesTest, TheFinalPageGivesItsGranulePositionWhole) {
+  const uint64_t cases[] = {0, 17640, uint64_t{5} << 32 | 7, OggPage::kNoGranule};
+  for (const uint64_t granule : cases) {
+    SCOPED_TRACE(granule);
+    std::vector<std::byte> file = OggPageBytes(0x02, {30});
+    std::vector<std::byte> last = OggPageBytes(kLast, {40});
+    for (size_t i = 0; i < 8; ++i) last[6 + i] = static_cast<std::byte>(granule >> (8 * i));
+    Append(file, last);
+    const auto page = FinalOggPage(file);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->granule, granule);
+    EXPECT_EQ(page->start, file.size() - last.size());
+  }
 }
 
 }  // namespace

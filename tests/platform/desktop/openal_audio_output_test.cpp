@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "engine/audio/audio_clip.h"
+#include "tests/engine/audio/audio_fixtures.h"
+#include "tests/engine/audio/ogg_page_builder.h"
 
 namespace {
 
@@ -92,6 +94,34 @@ TEST_F(OpenAlOutputTest, FloatClipsArePlayedToo) {
   const engine::AudioClip tone("float", 1, kRate, std::move(samples));
   out_->StartVoice(tone, false, 1.0f);
   EXPECT_GT(Rms(Play(*out_, 0.3)), 1000.0);
+}
+
+// An Ogg Vorbis clip is read from its headers; its first play decodes it.
+TEST_F(OpenAlOutputTest, AnOggClipIsDecodedForItsFirstPlayAndHeard) {
+  const auto clip = engine::AudioClip::FromMemory("tone", "sounds/tone.ogg",
+                                                  engine::testing::AudioFixtureBytes("tone_stereo.ogg"));
+  const auto first = out_->StartVoice(*clip, false, 1.0f);
+  EXPECT_GT(Rms(Play(*out_, 0.2)), 1000.0);
+  out_->StopVoice(first);
+  out_->StartVoice(*clip, false, 1.0f);
+  EXPECT_GT(Rms(Settled(*out_, 0.1)), 1000.0);
+}
+
+// Audio that decodes short of the length its headers declare: the first play refuses with the
+// clip's error (the game logs it), later plays are silent and end at once.
+TEST_F(OpenAlOutputTest, AClipFoundCorruptWhenPlayedIsSilence) {
+  const auto clip = engine::AudioClip::FromMemory(
+      "tone", "sounds/tone.ogg",
+      engine::testing::WithLength(engine::testing::AudioFixtureBytes("tone_stereo.ogg"), 40000));
+  try {
+    out_->StartVoice(*clip, false, 1.0f);
+    ADD_FAILURE() << "played";
+  } catch (const engine::AudioClipError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("sounds/tone.ogg: corrupt: ", 0), 0u) << e.what();
+  }
+  const auto voice = out_->StartVoice(*clip, true, 1.0f);
+  EXPECT_LT(Rms(Play(*out_, 0.2)), 1.0);
+  EXPECT_FALSE(out_->State(voice).playing);
 }
 
 }  // namespace
