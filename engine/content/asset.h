@@ -20,6 +20,8 @@ class Asset : public Trackable {
 
   // The world whose content loaded this asset.
   class World& World() const { return *world_; }
+  // False for an asset made in code rather than loaded.
+  bool HasWorld() const { return world_ != nullptr; }
   void SetWorld(class World& world) { world_ = &world; }
 
   // Runs once, after the loader has set the designer fields.

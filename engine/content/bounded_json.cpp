@@ -1,5 +1,6 @@
 #include "engine/content/bounded_json.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,36 @@ JsonTooDeep::JsonTooDeep(std::string at, int maxDepth)
     : std::runtime_error("nested deeper than " + std::to_string(maxDepth) + " levels of arrays and objects"),
       path(std::move(at)) {}
 
+namespace {
+
+// The deepest nesting of arrays and objects, brackets inside strings and comments aside: exact
+// for text that parses, and text that does not fails in the parser whatever this says.
+int Depth(std::string_view text) {
+  constexpr std::string_view kLineEnds("\n\r\0", 3);  // where the parser ends a // comment
+  int depth = 0, deepest = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '/' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*')) {
+      i = text[i + 1] == '/' ? text.find_first_of(kLineEnds, i + 2) : text.find("*/", i + 2);
+      if (i == std::string_view::npos) break;
+      if (text[i] == '*') ++i;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
 Json ParseBoundedJson(std::string_view text, int maxDepth) {
+  // Content files are far shallower than the bound: those parse without watching every event.
+  if (Depth(text) <= maxDepth) return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   // Where the parser is, kept only to name the place when the limit is passed.
   struct Level {
     bool array;

@@ -26,4 +26,8 @@ struct DecodedImage {
 // Throws ImageError with the reason, after `source` when given.
 DecodedImage DecodePng(std::span<const std::byte> bytes, std::string_view source);
 
+// The size from a PNG file's header, without decoding its pixels; throws ImageError as
+// DecodePng does for a file that is not a PNG image or has a header it refuses.
+DecodedImage ReadPngSize(std::span<const std::byte> bytes, std::string_view source);
+
 }  // namespace engine

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
@@ -52,6 +57,45 @@ TEST(MediaContent, BadFilesAndReferencesAreReportedWithTheirPlace) {
   EXPECT_TRUE(HasProblem(problems, "images/fake.json: /type: Texture assets are PNG images"));
   EXPECT_TRUE(HasProblem(problems, "templates/bad.json: /root/components/0/fields/font: fonts/broken.ttf cannot be used"));
   EXPECT_TRUE(HasProblem(problems, "expected a TrueType file with its extension, such as \"@fonts/DejaVuSans.ttf\", got \"@fonts/DejaVuSans\""));
+}
+
+// An image is known from its header; its pixels are decoded when first asked for. Pixels that
+// prove corrupt then are transparent, and the error names the file.
+TEST(MediaContent, AnImageIsDecodedWhenItsPixelsAreFirstAskedFor) {
+  const char* fixtures = std::getenv("HOP_FIXTURES");
+  ASSERT_NE(fixtures, nullptr);
+  std::ifstream in(std::filesystem::path(fixtures) / "ui" / "swatch.png", std::ios::binary);
+  const std::string swatch((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(swatch.substr(37, 4), "IDAT");
+  std::string corrupt = swatch;
+  corrupt[41] = '\0';  // the compressed pixels' first byte: no zlib stream starts so
+  struct Case {
+    const char* file;
+    std::string bytes;
+    bool decodes;
+  };
+  const Case cases[] = {{"images/swatch.png", swatch, true}, {"images/corrupt.png", corrupt, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    UIWorld ui;
+    ui.Write(c.file, c.bytes);
+    const Texture* texture = ui.library->FindAsset<Texture>(c.file);
+    ASSERT_NE(texture, nullptr) << "the header is whole";
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    const std::vector<unsigned char>& pixels = texture->Pixels();
+    ASSERT_EQ(pixels.size(), 4u * 2 * 4);
+    EXPECT_EQ(&texture->Pixels(), &pixels);
+    if (c.decodes) {
+      EXPECT_EQ(pixels[5], 255) << "pixel (1, 0) is green";
+      EXPECT_EQ(ui.log->Count(LogLevel::Error), 0);
+    } else {
+      EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](unsigned char v) { return v == 0; }));
+      ASSERT_EQ(ui.log->Count(LogLevel::Error), 1);
+      EXPECT_EQ(ui.log->entries.back().text.rfind("images/corrupt.png: cannot be decoded: ", 0), 0u)
+          << ui.log->entries.back().text;
+    }
+  }
 }
 
 }  // namespace
