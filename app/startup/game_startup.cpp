@@ -105,20 +105,25 @@ bool RunningGame::LoadContent(const platform::Environment& environment, StartupR
 
 StartupResult StartGame(const engine::TypeRegistry& types, const StartupOptions& options) {
   StartupResult result;
+  std::unique_ptr<RunningGame> game;
   {
+    // Checked in a world of its own, so nothing of a pack with problems reaches the game; the
+    // game's library then takes the JSON the check has parsed rather than reading it again.
     engine::World check(engine::WorldOptions{.types = &types, .seed = options.seed, .platform = options.platform});
-    engine::ContentLibrary library(check, types, *options.files, options.contentDir);
-    result.problems = library.ValidatePack();
+    engine::ContentLibrary checked(check, types, *options.files, options.contentDir);
+    result.problems = checked.ValidatePack();
     if (!result.problems.empty()) return result;
+    std::optional<sdk::FlagAtlas> atlas;
+    try {
+      atlas.emplace(
+          sdk::FlagAtlas::Load(*options.files, engine::JoinPath(options.contentDir.string(), sdk::kFlagAtlasIndexPath)));
+    } catch (const sdk::FlagAtlasError& e) {
+      result.error = e.what();
+      return result;
+    }
+    game = std::make_unique<RunningGame>(types, options, std::move(*atlas));
+    game->Library().AdoptDocuments(checked);
   }
-  std::optional<sdk::FlagAtlas> atlas;
-  try {
-    atlas.emplace(sdk::FlagAtlas::Load(*options.files, engine::JoinPath(options.contentDir.string(), sdk::kFlagAtlasIndexPath)));
-  } catch (const sdk::FlagAtlasError& e) {
-    result.error = e.what();
-    return result;
-  }
-  auto game = std::make_unique<RunningGame>(types, options, std::move(*atlas));
   if (!game->LoadContent(options.environment, result)) return result;
   game->World().Scenes().LoadScene(0);
   result.game = std::move(game);

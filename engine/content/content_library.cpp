@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <stdexcept>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -92,6 +93,23 @@ ContentFile& ContentLibrary::File(const std::string& path) {
     Open(*slot);
   }
   return *slot;
+}
+
+void ContentLibrary::AdoptDocuments(const ContentLibrary& read) {
+  if (&read.types_ != &types_ || &read.fileSystem_ != &fileSystem_ || read.directory_ != directory_)
+    throw std::invalid_argument("documents can only be taken from a library over the same files and types");
+  if (!files_.empty()) throw std::logic_error("documents are taken before a library opens any file");
+  for (const auto& [path, theirs] : read.files_) {
+    if (!theirs->document) continue;
+    auto file = std::make_unique<ContentFile>();
+    file->path = path;
+    file->fileName = theirs->fileName;
+    file->kind = theirs->kind;
+    file->assetType = theirs->assetType;
+    file->document = theirs->document;
+    if (file->kind == FileKind::Template || file->kind == FileKind::Scene) file->tree = std::make_unique<Template>(path);
+    files_.emplace(path, std::move(file));
+  }
 }
 
 void ContentLibrary::Open(ContentFile& file) {

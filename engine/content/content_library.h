@@ -85,6 +85,12 @@ class ContentLibrary {
   // with nothing built, when it has problems.
   bool BuildScene(std::string_view path);
 
+  // Takes the JSON files that `read`, a library over the same files, directory and types, has
+  // parsed (ValidatePack parses them all), so this one parses none of them again; it checks and
+  // builds them as its own. Sound, image and font files are read again: their assets belong to
+  // a world. Call before this library has opened any file.
+  void AdoptDocuments(const ContentLibrary& read);
+
   // Every problem that the loads so far have met.
   const std::vector<ContentError>& Problems() const { return problems_; }
   // Checks every file of the pack: the manifest, its scenes and every content file, with

@@ -331,6 +331,43 @@ TEST_F(ContentLibraryTest, AnAssetLoadsOnceOnFirstUseAndItsHookSeesItsFields) {
   EXPECT_EQ(library.FindAsset<CountCommand>("variables/v"), nullptr) << "an asset of another type";
 }
 
+// The game's library takes the JSON the start-up's check parsed: files are read once, and what
+// was checked is what is built, even when a file changes on disk in between.
+TEST_F(ContentLibraryTest, ALibraryTakesTheDocumentsAnotherHasParsed) {
+  TempPack pack;
+  pack.Write("variables/v.json", kVar);
+  pack.Write("templates/a.json", MoverTemplate(R"({"_level": "@variables/v"})"));
+  pack.Write("scenes/s.json", R"({"objects": []})");
+  pack.Write("manifest.json", R"({"scenes": ["scenes/s"]})");
+  World check{WorldOptions{&types}};
+  ContentLibrary checked(check, types, hop_test::DiskFiles(), pack.Dir());
+  const std::vector<ContentError> problems = checked.ValidatePack();
+  ASSERT_TRUE(problems.empty()) << problems[0].Line();
+  pack.Write("variables/v.json", R"({"type": "IntVar", "fields": {"_value": 9}})");
+  pack.Write("variables/w.json", R"({"type": "IntVar", "fields": {"_value": 5}})");
+
+  ContentLibrary& library = Open(pack.Dir());
+  library.AdoptDocuments(checked);
+  const Template* a = library.FindTemplate("templates/a");
+  ASSERT_NE(a, nullptr);
+  Mover& mover = *library.Instantiate(*a).GetComponent<Mover>();
+  IntVar* v = library.FindAsset<IntVar>("variables/v");
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->runtime, 3) << "the file was read again";
+  EXPECT_EQ(&v->World(), &world) << "built in this library's world";
+  EXPECT_EQ(mover._level.Lock(), v);
+  IntVar* w = library.FindAsset<IntVar>("variables/w");
+  ASSERT_NE(w, nullptr) << "a file the other library never read is read from disk";
+  EXPECT_EQ(w->runtime, 5);
+  EXPECT_TRUE(library.Problems().empty());
+  EXPECT_THROW(library.AdoptDocuments(checked), std::logic_error) << "this library has opened files";
+
+  TempPack other;
+  World elsewhere{WorldOptions{&types}};
+  ContentLibrary unrelated(elsewhere, types, hop_test::DiskFiles(), other.Dir());
+  EXPECT_THROW(unrelated.AdoptDocuments(checked), std::invalid_argument);
+}
+
 TEST_F(ContentLibraryTest, ATemplateMaySpawnATemplateThatContainsIt) {
   TempPack pack;
   pack.Write("templates/a.json", MoverTemplate(R"({"_spawn": "templates/b"})"));
