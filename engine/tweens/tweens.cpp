@@ -16,6 +16,8 @@ namespace {
 
 // Frame steps that add up to the duration land on the end despite float rounding.
 constexpr double kEndTolerance = 1e-6;
+// Records made by the first tween; later growth doubles them.
+constexpr size_t kFirstRecords = 8;
 
 // A tween callback that throws is reported like a throwing hook; the frame goes on.
 template <class F>
@@ -99,18 +101,22 @@ void Tweens::Kill(const SceneObject& target) {
 }
 
 Tweens::Created Tweens::Create(SceneObject& target, TweenKind kind, float duration) {
-  uint32_t slot;
   if (free_.empty()) {
-    slot = static_cast<uint32_t>(records_.size());
-    records_.push_back(std::make_unique<TweenRecord>());
-    // Enough room for every list to grow during a tick without allocating: the order list
-    // can hold a finished record's old entry and its reuse at once.
-    free_.reserve(records_.size());
+    // Doubled at once: a later race that runs a few more tweens at a time than any before
+    // finds records waiting. Enough room for every list to grow during a tick without
+    // allocating: the order list can hold a finished record's old entry and its reuse at once.
+    const size_t more = std::max<size_t>(records_.size(), kFirstRecords);
+    records_.reserve(records_.size() + more);
+    free_.reserve(records_.size() + more);
+    for (size_t i = 0; i < more; ++i) {
+      // Taken from the back: the lowest new slot first.
+      free_.push_back(static_cast<uint32_t>(records_.size() + more - 1 - i));
+    }
+    for (size_t i = 0; i < more; ++i) records_.push_back(std::make_unique<TweenRecord>());
     order_.reserve(2 * records_.size());
-  } else {
-    slot = free_.back();
-    free_.pop_back();
   }
+  const uint32_t slot = free_.back();
+  free_.pop_back();
   TweenRecord& r = *records_[slot];
   r.target = Handle<SceneObject>(target);
   r.kind = kind;

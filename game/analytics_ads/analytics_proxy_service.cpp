@@ -30,7 +30,12 @@ void AnalyticsProxyService::Register(engine::TypeRegistry& types) {
       .Field("_actualPlayerID", &AnalyticsProxyService::_actualPlayerID, "the id of the human player's racer");
 }
 
-AnalyticsProxyService::AnalyticsProxyService() : _target(std::make_unique<VantorAnalyticsUploader>(*this)) {}
+// Room for the longest knock-out line: its label texts and four values of at most 16 characters.
+constexpr size_t kDeathLineRoom = 128;
+
+AnalyticsProxyService::AnalyticsProxyService() : _target(std::make_unique<VantorAnalyticsUploader>(*this)) {
+  _deathLine.reserve(kDeathLineRoom);
+}
 
 void AnalyticsProxyService::Init() {
   _target = std::make_unique<VantorAnalyticsUploader>(*this);
@@ -121,8 +126,16 @@ void AnalyticsProxyService::PlayerReviewSuccess(int levelNum) {
 }
 
 void AnalyticsProxyService::PlayerDeath(float deathTime, int chunkID, int levelNum, DeathType deathType) {
-  LogEvent("deathTime: " + ValueText(deathTime) + ", chunkID: " + ValueText(chunkID) +
-           ", levelNum: " + ValueText(levelNum) + ", deathType: " + std::string(DeathTypeName(deathType)));
+  // Each value's text is short enough to stay out of the heap; the line keeps its memory.
+  _deathLine.assign("deathTime: ");
+  _deathLine += ValueText(deathTime);
+  _deathLine += ", chunkID: ";
+  _deathLine += ValueText(chunkID);
+  _deathLine += ", levelNum: ";
+  _deathLine += ValueText(levelNum);
+  _deathLine += ", deathType: ";
+  _deathLine += DeathTypeName(deathType);
+  LogEvent(_deathLine);
   _target->PlayerDeath(deathTime, chunkID, levelNum, deathType);
 }
 

@@ -69,6 +69,7 @@ class AnalyticsProxyService : public GameCore::Services::AService {
   void Contained(F&& body);
 
   std::unique_ptr<IAnalyticsCallbackReceiver> _target;
+  std::string _deathLine;  // the knock-out's debugging line, built in kept memory mid-race
 };
 
 }  // namespace GameLogic::Services::Analytics

@@ -15,7 +15,10 @@ void AudioManager::Register(engine::TypeRegistry& types) {
       .Field("audioObjectTemplate", &AudioManager::audioObjectTemplate,
              "the template every sound is spawned from; its root carries an AudioObject and an AudioSource")
       .Field("musicGroup", &AudioManager::musicGroup, "output group of music")
-      .Field("soundsGroup", &AudioManager::soundsGroup, "output group of sound effects");
+      .Field("soundsGroup", &AudioManager::soundsGroup, "output group of sound effects")
+      .Field("initialPoolSize", &AudioManager::initialPoolSize,
+             "idle sound objects made at the start, as many as play at once in a race; more are made when needed",
+             0, 30);
 }
 
 AudioManager* AudioManager::instance(engine::World& world) { return world.PerWorld<InstanceSlot>().manager.Lock(); }
@@ -76,6 +79,13 @@ AudioObject& AudioManager::Spawn(const engine::Vec3& position, engine::Transform
 }
 
 void AudioManager::OnCreated() { World().PerWorld<InstanceSlot>().manager = *this; }
+
+void AudioManager::Start() {
+  if (initialPoolSize <= 0) return;
+  Pooling::ObjectPool& pool = Pooling::ObjectPool::Pool(World(), audioObjectTemplate);
+  Pooling::PoolableObject::SetObjectPool(World(), audioObjectTemplate, &pool);
+  pool.SetCapacity(initialPoolSize);
+}
 
 void AudioManager::OnDisabled() { ReleasePool(); }
 

@@ -51,6 +51,8 @@ class AudioManager : public engine::Component {
                            float volume, float duration);
 
   void OnCreated() override;
+  // Fills the pool to initialPoolSize idle objects.
+  void Start() override;
   // Disabled or destroyed, the manager lets go of its template's pool: the pool drops its lists
   // and the template forgets it.
   void OnDisabled() override;
@@ -59,6 +61,9 @@ class AudioManager : public engine::Component {
   engine::TemplateRef audioObjectTemplate;
   engine::Handle<engine::AudioMixerGroup> musicGroup;
   engine::Handle<engine::AudioMixerGroup> soundsGroup;
+  // Idle objects made at the start, so that the sounds of a race find one ready: an object
+  // made mid-race costs the heap. More are made when more sounds play at once.
+  int initialPoolSize = 0;
 
  private:
   struct InstanceSlot {

@@ -1,5 +1,6 @@
 #include "sdk/social/local_social_sdk.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,7 +33,11 @@ void LocalSocialSdk::ActivateApp() { LogAppEvent(app_event_names::ActivatedApp, 
 
 void LocalSocialSdk::LogAppEvent(std::string_view name, float valueToSum, const AppEventParameters& parameters) {
   if (!initialized_) return;
-  sink_->Write(AppEvent{std::string(name), valueToSum, parameters});
+  auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const AppEvent& e) { return e.name == name; });
+  if (kept == kept_.end()) kept = kept_.insert(kept_.end(), AppEvent{std::string(name), 0.0f, {}});
+  kept->valueToSum = valueToSum;
+  kept->parameters = parameters;
+  sink_->Write(*kept);
 }
 
 void LocalSocialSdk::Tick() {

@@ -2,6 +2,9 @@
 // desktop, memory in tests). Initialisation completes `initDelayFrames` engine frames after
 // Init (at least one), so events logged before then are dropped as on a device.
 //
+// The sink is handed an event the SDK keeps and refills (one per event name); a sink that keeps
+// events copies them.
+//
 // Nobody needs to tick it: it counts the frames of the world it is given through a pump
 // object of its own that survives scene loads (sdk/common/service_pump.h). Completion
 // callbacks run in that object's Update; a throwing one is reported in the engine log and the
@@ -44,6 +47,9 @@ class LocalSocialSdk final : public SocialSdk {
   bool pending_ = false;
   uint64_t completeAtFrame_ = 0;
   std::vector<std::function<void()>> callbacks_;
+  // The last event of each name, refilled by the next one: its text and the nodes of a
+  // dictionary of the same keys are reused, so an event logged mid-race allocates nothing.
+  std::vector<AppEvent> kept_;
   ServicePumpHandle pump_;  // last: stopped before the members above go
 };
 

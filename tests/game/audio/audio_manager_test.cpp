@@ -184,6 +184,27 @@ TEST_F(AudioManagerTest, SoundsAtOnceTakeAnObjectEach) {
   EXPECT_TRUE(Heard("sounds/tone.ogg"));
 }
 
+// Objects made at the start serve the first sounds: as many sounds at once as the pool was
+// filled with make no object, one more makes one.
+TEST_F(AudioManagerTest, AStartingPoolServesThatManySoundsAtOnceWithoutMakingObjects) {
+  const engine::TemplateRef tmpl = Manager().audioObjectTemplate;
+  AudioManager& filled = world.CreateObject("FilledSounds").AddComponent<AudioManager>();
+  filled.audioObjectTemplate = tmpl;
+  filled.initialPoolSize = 3;
+  world.Tick(kStep);
+  ASSERT_EQ(AudioManager::instance(world), &filled);
+  Pooling::ObjectPool* pool = Pooling::PoolableObject::ObjectPool(world, tmpl);
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->Size(), 3);
+  EXPECT_EQ(AudioObjects(world), 3);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_NE(AudioManager::PlayInBackground(world, &Clip("sounds/tone.wav"), true, 1.0f, -1.0f, false), nullptr);
+  EXPECT_EQ(AudioObjects(world), 3);
+  EXPECT_EQ(pool->Size(), 0);
+  ASSERT_NE(AudioManager::PlayInBackground(world, &Clip("sounds/tone.wav"), true, 1.0f, -1.0f, false), nullptr);
+  EXPECT_EQ(AudioObjects(world), 4);
+}
+
 TEST_F(AudioManagerTest, WithoutAManagerPlayingIsAFaultAtThePointOfUse) {
   world.Destroy(Manager().Object());
   world.Tick(kStep);

@@ -1,5 +1,6 @@
 #include "sdk/social/local_social_sdk.h"
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,31 @@ TEST_F(LocalSocialSdkTest, EventsBeforeInitialisationAreDroppedThenKeptWithTheir
 
   world.Run(5, kStep);
   EXPECT_EQ(completions, 1);
+}
+
+// The SDK refills one kept event per name: each event the sink sees must carry exactly what
+// was logged, never a key, value or sum left from an earlier event of that name or another.
+TEST_F(LocalSocialSdkTest, EachEventCarriesOnlyWhatWasLoggedWithIt) {
+  LocalSocialSdk social(world, sink);
+  social.Init({});
+  world.Tick(kStep);
+  ASSERT_TRUE(social.IsInitialized());
+  const AppEvent logged[] = {
+      {"PlayerDeath", 0.0f, {{"deathTime", 12.5f}, {"chunkID", 3}, {"levelNum", 0}, {"deathType", 0}}},
+      {"StartLevel", 1.5f, {{"levelNum", 4}}},
+      {"PlayerDeath", 0.0f, {{"deathTime", 30.25f}, {"chunkID", 7}, {"levelNum", 4}, {"deathType", 1}}},
+      {"PlayerDeath", 2.0f, {{"chunkID", std::string("a text where a number was")}}},
+      {"StartLevel", 0.0f, {}},
+      {"PlayerDeath", 0.0f, {{"deathTime", 1.0f}, {"chunkID", 1}, {"levelNum", 1}, {"deathType", 0}}},
+  };
+  for (const AppEvent& event : logged) social.LogAppEvent(event.name, event.valueToSum, event.parameters);
+  ASSERT_EQ(sink->events.size(), std::size(logged));
+  for (size_t i = 0; i < std::size(logged); ++i) {
+    SCOPED_TRACE("event " + std::to_string(i));
+    EXPECT_EQ(sink->events[i].name, logged[i].name);
+    EXPECT_EQ(sink->events[i].valueToSum, logged[i].valueToSum);
+    EXPECT_EQ(sink->events[i].parameters, logged[i].parameters);
+  }
 }
 
 TEST_F(LocalSocialSdkTest, InitialisationTakesTheConfiguredNumberOfFrames) {
