@@ -66,7 +66,7 @@ DelayedCalls::Found& DelayedCalls::FoundFor(const TypeInfo* type, std::string_vi
 }
 
 const MethodInfo* DelayedCalls::FindCallable(Component& host, std::string_view method, float delay) {
-  const TypeInfo* type = host.type_ ? host.type_ : host.Type();
+  const TypeInfo* type = host.Type();
   const Found& found = FoundFor(type, method);
   if (found.type == type && type && SameName(found.method->name, method) && !std::isnan(delay)) [[likely]]
     return found.method;
@@ -329,7 +329,7 @@ void DelayedCalls::DropStaleNodes() {
 
 // The scheduling of a call, in one piece: a game that schedules many pays for no calls between.
 [[gnu::flatten]] void Component::Invoke(std::string_view method, float delay) {
-  owner_->World().Calls().Invoke(*this, method, delay);
+  World().Calls().Invoke(*this, method, delay);
 }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float rate) {

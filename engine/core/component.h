@@ -26,7 +26,8 @@ class Component : public Trackable {
 
   SceneObject& Object() const { return *owner_; }
   Transform& GetTransform() const;
-  class World& World() const;
+  // Inline: scripts reach their world (its clock, random numbers, calls) many times a frame.
+  class World& World() const { return *world_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -35,7 +36,7 @@ class Component : public Trackable {
   bool HasStarted() const { return started_; }
 
   // Registered type of this component, or nullptr for types the registry does not know.
-  const TypeInfo* Type() const;
+  const TypeInfo* Type() const { return type_ ? type_ : FindType(); }
   // The registered type name, else the compiler's name of the type.
   std::string_view TypeName() const;
 
@@ -72,7 +73,9 @@ class Component : public Trackable {
   friend class World;
   friend class RoutineScheduler;
   friend class DelayedCalls;
+  [[gnu::noinline]] const TypeInfo* FindType() const;
   SceneObject* owner_ = nullptr;
+  class World* world_ = nullptr;  // its object's, which never changes
   bool enabled_ = true;
   bool enabledHookRan_ = false;  // OnEnabled ran and OnDisabled has not since: keeps the two paired
   bool started_ = false;

@@ -417,6 +417,7 @@ Scene& SceneObject::GetScene() const {
 void SceneObject::Attach(std::unique_ptr<Component> owned) {
   Component& c = *owned;
   c.owner_ = this;
+  c.world_ = &world_;
   components_.push_back(std::move(owned));
   componentsStamp_ = world_.nextComponentsStamp_++;
   world_.RegisterComponent(c);
@@ -428,7 +429,6 @@ void SceneObject::Attach(std::unique_ptr<Component> owned) {
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-World& Component::World() const { return owner_->World(); }
 
 void Component::SetEnabled(bool enabled) { owner_->World().SetComponentEnabled(*this, enabled); }
 
@@ -442,8 +442,8 @@ size_t World::NextPerWorldIndex() {
 }
 
 // Kept once found: delayed calls ask it on every schedule.
-const TypeInfo* Component::Type() const {
-  if (!type_) type_ = owner_->World().Types().Find(std::type_index(typeid(*this)));
+const TypeInfo* Component::FindType() const {
+  type_ = world_->Types().Find(std::type_index(typeid(*this)));
   return type_;
 }
 
