@@ -514,40 +514,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferenceChain, testing::ValuesIn(kChains), hop_
 struct HugeValueCase {
   const char* what;
   std::string file;  // content path and extension
-  std::string text;
+  std::string (*text)(const std::string& huge);  // the file, around a value of two million bytes
+};
+void PrintTo(const HugeValueCase& c, std::ostream* os) { *os << c.what; }
+
+const HugeValueCase kHugeValues[] = {
+    {"a reference naming no file", "variables/a.json",
+     [](const std::string& huge) { return R"({"type": "CountCommand", "fields": {"_next": "@)" + huge + R"("}})"; }},
+    {"a reference without its @", "variables/a.json",
+     [](const std::string& huge) { return R"({"type": "CountCommand", "fields": {"_next": ")" + huge + R"("}})"; }},
+    {"an unknown key", "variables/a.json",
+     [](const std::string& huge) { return R"({"type": "IntVar", ")" + huge + R"(": 1})"; }},
+    {"an unknown field", "variables/a.json",
+     [](const std::string& huge) { return R"({"type": "IntVar", "fields": {")" + huge + R"(": 1}})"; }},
+    {"an unknown type", "variables/a.json", [](const std::string& huge) { return R"({"type": ")" + huge + R"("})"; }},
+    {"an enum value", "templates/t.json",
+     [](const std::string& huge) { return MoverTemplate(R"({"_mode": ")" + huge + R"("})"); }},
+    {"a method name", "templates/t.json",
+     [](const std::string& huge) {
+       return MoverTemplate(R"({"_onHit": [{"target": "#A:Label", "method": ")" + huge + R"("}]})");
+     }},
+    {"broken UTF-8", "variables/a.json", [](const std::string&) { return std::string("{\"type\": \"Int\xff\xfeVar\"}"); }},
+    {"a string never closed", "variables/a.json", [](const std::string& huge) { return R"({"type": ")" + huge; }},
 };
 
+class ContentProblemMessages : public testing::TestWithParam<HugeValueCase> {};
+
 // Problems quote a short escaped prefix of what the file holds, whatever its size or bytes.
-TEST(ContentProblemMessages, QuoteAShortEscapedPrefixOfAHugeOrBrokenValue) {
-  const std::string huge(2'000'000, 'x');
-  const HugeValueCase cases[] = {
-      {"a reference naming no file", "variables/a.json", R"({"type": "CountCommand", "fields": {"_next": "@)" + huge + R"("}})"},
-      {"a reference without its @", "variables/a.json", R"({"type": "CountCommand", "fields": {"_next": ")" + huge + R"("}})"},
-      {"an unknown key", "variables/a.json", R"({"type": "IntVar", ")" + huge + R"(": 1})"},
-      {"an unknown field", "variables/a.json", R"({"type": "IntVar", "fields": {")" + huge + R"(": 1}})"},
-      {"an unknown type", "variables/a.json", R"({"type": ")" + huge + R"("})"},
-      {"an enum value", "templates/t.json", MoverTemplate(R"({"_mode": ")" + huge + R"("})")},
-      {"a method name", "templates/t.json", MoverTemplate(R"({"_onHit": [{"target": "#A:Label", "method": ")" + huge + R"("}]})")},
-      {"broken UTF-8", "variables/a.json", "{\"type\": \"Int\xff\xfeVar\"}"},
-      {"a string never closed", "variables/a.json", R"({"type": ")" + huge},
-  };
-  for (const HugeValueCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempPack pack;
-    pack.Write(c.file, c.text);
-    TypeRegistry types;
-    RegisterTestTypes(types);
-    World world(WorldOptions{&types});
-    ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
-    const std::vector<ContentError> problems = library.ValidatePack();
-    ASSERT_FALSE(problems.empty());
-    for (const ContentError& problem : problems) {
-      const std::string line = problem.Line();
-      EXPECT_LT(line.size(), 600u) << line.substr(0, 300);
-      EXPECT_EQ(line.find('\xff'), std::string::npos) << "raw bytes that are not UTF-8";
-    }
+TEST_P(ContentProblemMessages, QuoteAShortEscapedPrefixOfAHugeOrBrokenValue) {
+  const HugeValueCase& c = GetParam();
+  TempPack pack;
+  pack.Write(c.file, c.text(std::string(2'000'000, 'x')));
+  TypeRegistry types;
+  RegisterTestTypes(types);
+  World world(WorldOptions{&types});
+  ContentLibrary library(world, types, hop_test::DiskFiles(), pack.Dir());
+  const std::vector<ContentError> problems = library.ValidatePack();
+  ASSERT_FALSE(problems.empty());
+  for (const ContentError& problem : problems) {
+    const std::string line = problem.Line();
+    EXPECT_LT(line.size(), 600u) << line.substr(0, 300);
+    EXPECT_EQ(line.find('\xff'), std::string::npos) << "raw bytes that are not UTF-8";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, ContentProblemMessages, testing::ValuesIn(kHugeValues), hop_test::NameFromWhat());
 
 }  // namespace
 }  // namespace content_test
