@@ -2,6 +2,8 @@
 //   validate [DIR]     checks every file of the content pack at DIR (default "content", relative
 //                      to the working directory) and prints each problem on a line of its own
 //                      as "file: json/path: reason"; exit status 1 when there is any, else 0.
+//                      Unlike start-up, which reads sounds and images from their headers, it
+//                      decodes each of them whole, so corrupt audio or pixels are problems too.
 //   validate --types   prints the type registry, one JSON object a line; exit status 0.
 // Wrong arguments print the usage to standard error; exit status 2.
 #pragma once
@@ -27,3 +29,4 @@ int RunValidate(const engine::TypeRegistry& types, int argc, char** argv, const 
 
 // The game's flag atlas (flags/flag_atlas.json and its image), which play loads before it starts.
 std::vector<engine::ContentError> CheckFlagAtlas(const engine::FileSystem& files, const std::string& dir);
+

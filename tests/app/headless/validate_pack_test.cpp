@@ -6,9 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/startup/all_types.h"
@@ -98,6 +102,77 @@ TEST_P(EveryStartUpFailureOfPlay, IsAValidationProblem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, EveryStartUpFailureOfPlay, testing::ValuesIn(kPlantedFaults), hop_test::NameFromWhat());
+
+// Start-up reads sounds and images from their headers alone; validation decodes them whole.
+struct MediaFault {
+  const char* what;
+  const char* file;
+  std::function<void(std::string& bytes)> edit;
+  const char* reason;
+};
+
+void PrintTo(const MediaFault& c, std::ostream* os) { *os << c.what; }
+
+size_t Find(const std::string& bytes, std::string_view text) {
+  const size_t at = bytes.find(text);
+  if (at == std::string::npos) ADD_FAILURE() << "not found: " << text;
+  return at;
+}
+
+// The last page's granule position is the stream's length.
+void SetLength(std::string& ogg, uint64_t frames) {
+  const size_t last = ogg.rfind("OggS");
+  for (size_t i = 0; i < 8; ++i) ogg[last + 6 + i] = static_cast<char>(frames >> (8 * i));
+}
+
+const MediaFault kMediaFaults[] = {
+    // The setup header ("\x05vorbis") starts with the codebook count and the sync pattern "BCV".
+    {"a sound with a broken codebook", "sounds/click.ogg",
+     [](std::string& b) { b[Find(b, "\x05vorbis") + 8] = 'X'; }, "the Vorbis headers are corrupt or cut short"},
+    {"a sound whose audio is shorter than it declares", "sounds/jump.ogg",
+     [](std::string& b) { SetLength(b, 10'000'000); }, "samples decoded where the stream declares 10000000"},
+    // The image data's zlib header follows the chunk type "IDAT".
+    {"an image whose pixels are corrupt", "ui/screens_atlas.png",
+     [](std::string& b) { b[Find(b, "IDAT") + 4] = 0; }, "cannot be decoded: "},
+    // Found from the header: named once, by the library's own check.
+    {"a sound that is no sound", "sounds/whistle.ogg", [](std::string& b) { b = "garbage"; },
+     "not a WAV (RIFF) or Ogg Vorbis file"},
+};
+
+class EveryUndecodableMediaFile : public testing::TestWithParam<MediaFault> {};
+
+TEST_P(EveryUndecodableMediaFile, IsOneValidationProblemNamingIt) {
+  const MediaFault& c = GetParam();
+  engine::TypeRegistry types;
+  RegisterAllTypes(types);
+  std::string templ = (fs::temp_directory_path() / "hop-pack-XXXXXX").string();
+  ASSERT_TRUE(::mkdtemp(templ.data()));
+  const fs::path pack = fs::path(templ) / "content";
+  fs::copy(ShippedContent(), pack, fs::copy_options::recursive);
+  std::string bytes;
+  {
+    std::ifstream in(pack / c.file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_FALSE(bytes.empty()) << c.file;
+  c.edit(bytes);
+  Write(pack / c.file, bytes);
+  std::string command = "validate", dir = pack.string();
+  char* argv[] = {command.data(), dir.data()};
+  testing::internal::CaptureStdout();
+  const int status = RunValidate(types, 2, argv, CheckFlagAtlas);
+  const std::string out = testing::internal::GetCapturedStdout();
+  fs::remove_all(templ);
+  EXPECT_EQ(status, 1);
+  std::vector<std::string> naming;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(std::string(c.file) + ": /: ")) naming.push_back(line);
+  ASSERT_EQ(naming.size(), 1u) << out;
+  EXPECT_NE(naming[0].find(c.reason), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EveryUndecodableMediaFile, testing::ValuesIn(kMediaFaults), hop_test::NameFromWhat());
 
 TEST(ValidatePackTest, TheShippedPackValidates) {
   engine::TypeRegistry types;
