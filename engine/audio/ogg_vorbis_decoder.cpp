@@ -228,7 +228,7 @@ OpenStream Open(Bytes bytes) {
   // from a corrupt header cannot reach the allocator or the stack, and a failed open leaks nothing.
   int error = 0;
   for (size_t size = kFirstArena;; size *= 2) {
-    stream.arena = std::make_unique_for_overwrite<char[]>(size);
+    stream.arena.reset(new char[size]);  // uninitialised: the decoder writes before it reads
     const stb_vorbis_alloc alloc{stream.arena.get(), static_cast<int>(size)};
     stream.vorbis.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                static_cast<int>(bytes.size()), &error, &alloc));
