@@ -35,15 +35,6 @@ constexpr int kFrameLimit = 60 * 60 * 10;
 constexpr int kRaceWarmUpFrames = 30;
 constexpr int kWindowFrames = 240;
 
-const engine::TypeRegistry& AllTypes() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    RegisterAllTypes(t);
-    return t;
-  }();
-  return types;
-}
-
 // One running game and the player who plays it through its screens (app/autoplay).
 class Session {
  public:

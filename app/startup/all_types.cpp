@@ -10,3 +10,12 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   sdk::RegisterSdkTypes(types);
   RegisterGameTypes(types);
 }
+
+const engine::TypeRegistry& AllTypes() {
+  static const engine::TypeRegistry types = [] {
+    engine::TypeRegistry t;
+    RegisterAllTypes(t);
+    return t;
+  }();
+  return types;
+}

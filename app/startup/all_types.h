@@ -6,3 +6,6 @@ class TypeRegistry;
 }
 
 void RegisterAllTypes(engine::TypeRegistry& types);
+
+// One registry of every type, made on first use and kept for the process (benchmarks, tests).
+const engine::TypeRegistry& AllTypes();

@@ -49,15 +49,6 @@ class KnockOutCounter final : public sdk::AppEventSink {
   int knockOuts = 0;
 };
 
-const engine::TypeRegistry& AllTypes() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    RegisterAllTypes(t);
-    return t;
-  }();
-  return types;
-}
-
 TEST(SteadyRace, KnockingThePlayerOutMidRaceTouchesNoHeap) {
   ScratchHome home;
   HeadlessGame game(AllTypes(), ShippedContent(), home.Dir(), kSeed);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,38 @@ fs::path ShippedContent() {
 }
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// A copy of the shipped pack in a fresh temporary folder, removed with it.
+class PackCopy {
+ public:
+  PackCopy() {
+    std::string templ = (fs::temp_directory_path() / "hop-pack-XXXXXX").string();
+    if (!::mkdtemp(templ.data())) throw std::runtime_error("no temporary folder for a pack copy");
+    root_ = templ;
+    fs::copy(ShippedContent(), Dir(), fs::copy_options::recursive);
+  }
+  ~PackCopy() { fs::remove_all(root_); }
+  PackCopy(const PackCopy&) = delete;
+  PackCopy& operator=(const PackCopy&) = delete;
+
+  fs::path Dir() const { return root_ / "content"; }
+
+  // Runs `validate` over the copy with every type and the flag atlas check; returns its status
+  // and puts what it printed in `out`.
+  int Validate(std::string& out) const {
+    engine::TypeRegistry types;
+    RegisterAllTypes(types);
+    std::string command = "validate", dir = Dir().string();
+    char* argv[] = {command.data(), dir.data()};
+    testing::internal::CaptureStdout();
+    const int status = RunValidate(types, 2, argv, CheckFlagAtlas);
+    out = testing::internal::GetCapturedStdout();
+    return status;
+  }
+
+ private:
+  fs::path root_;
+};
 
 struct PlantedFault {
   const char* what;
@@ -84,21 +117,11 @@ class EveryStartUpFailureOfPlay : public testing::TestWithParam<PlantedFault> {}
 
 TEST_P(EveryStartUpFailureOfPlay, IsAValidationProblem) {
   const PlantedFault& c = GetParam();
-  engine::TypeRegistry types;
-  RegisterAllTypes(types);
-  std::string templ = (fs::temp_directory_path() / "hop-pack-XXXXXX").string();
-  ASSERT_TRUE(::mkdtemp(templ.data()));
-  const fs::path pack = fs::path(templ) / "content";
-  fs::copy(ShippedContent(), pack, fs::copy_options::recursive);
-  c.plant(pack);
-  std::string command = "validate", dir = pack.string();
-  char* argv[] = {command.data(), dir.data()};
-  testing::internal::CaptureStdout();
-  const int status = RunValidate(types, 2, argv, CheckFlagAtlas);
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(status, 1);
+  const PackCopy copy;
+  c.plant(copy.Dir());
+  std::string out;
+  EXPECT_EQ(copy.Validate(out), 1);
   EXPECT_NE(out.find(c.line), std::string::npos) << out;
-  fs::remove_all(templ);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, EveryStartUpFailureOfPlay, testing::ValuesIn(kPlantedFaults), hop_test::NameFromWhat());
@@ -143,12 +166,8 @@ class EveryUndecodableMediaFile : public testing::TestWithParam<MediaFault> {};
 
 TEST_P(EveryUndecodableMediaFile, IsOneValidationProblemNamingIt) {
   const MediaFault& c = GetParam();
-  engine::TypeRegistry types;
-  RegisterAllTypes(types);
-  std::string templ = (fs::temp_directory_path() / "hop-pack-XXXXXX").string();
-  ASSERT_TRUE(::mkdtemp(templ.data()));
-  const fs::path pack = fs::path(templ) / "content";
-  fs::copy(ShippedContent(), pack, fs::copy_options::recursive);
+  const PackCopy copy;
+  const fs::path pack = copy.Dir();
   std::string bytes;
   {
     std::ifstream in(pack / c.file, std::ios::binary);
@@ -157,13 +176,8 @@ TEST_P(EveryUndecodableMediaFile, IsOneValidationProblemNamingIt) {
   ASSERT_FALSE(bytes.empty()) << c.file;
   c.edit(bytes);
   Write(pack / c.file, bytes);
-  std::string command = "validate", dir = pack.string();
-  char* argv[] = {command.data(), dir.data()};
-  testing::internal::CaptureStdout();
-  const int status = RunValidate(types, 2, argv, CheckFlagAtlas);
-  const std::string out = testing::internal::GetCapturedStdout();
-  fs::remove_all(templ);
-  EXPECT_EQ(status, 1);
+  std::string out;
+  EXPECT_EQ(copy.Validate(out), 1);
   std::vector<std::string> naming;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);)
