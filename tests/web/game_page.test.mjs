@@ -3,32 +3,21 @@
 // button, hops through the round, and keeps the nickname and the level across a reload.
 // Screenshots go to build-web/test-shots/.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  colourCount, devices, errorsOf, isStartOrange, kNickname, kStartButton, kTrack, launchBrowser,
-  openGame, pixelAt, screenshot, serveSite, storedPreferences, storePreferences, tap, uiPoint, waitForFirstFrame,
+  serveGameForTheseTests, colourCount, devices, errorsOf, isStartOrange, kNickname, kStartButton, kTrack,
+  openGame, pixelAt, screenshot, storedPreferences, storePreferences, tap, uiPoint, waitForFirstFrame,
   waitForLine, waitForMainScreen, hopUntilDecided,
 } from './page_support.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const served = serveGameForTheseTests();
 
 for (const device of devices) {
   describe(device.name, () => {
     test('loads, starts a round from the start button and hops through it', async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         // How fast is a measurement for the notes, not a pass mark: it depends on the machine's load.
         console.log(`# ${device.name}: first frame ${Math.round(game.firstFrameMs)} ms after the page began loading`);
         // The canvas fills the page's height in portrait, at the screen's own pixel density.
@@ -66,9 +55,9 @@ for (const device of devices) {
     });
 
     test('turned or resized, the canvas keeps the page\'s height at the screen\'s density and the UI follows', async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `${device.name}-upright`);
         const upright = game.page.viewportSize();
         for (const size of [{ width: upright.height, height: upright.width }, { width: 300, height: 700 }, upright]) {
@@ -98,9 +87,9 @@ for (const device of devices) {
     });
 
     test('keeps the canvas clear of a phone\'s notch, rounded corners and home bar', async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `${device.name}-no-notch`);
         const cdp = await context.newCDPSession(game.page);
         const upright = game.page.viewportSize();
@@ -129,9 +118,9 @@ for (const device of devices) {
     });
 
     test('keeps the nickname and the level across a reload', async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `${device.name}-first-visit`);
         await tap(game, await uiPoint(game.page, ...kNickname), device.touch);
         await game.page.waitForTimeout(300);
@@ -158,12 +147,12 @@ for (const device of devices) {
 
         // Progress made elsewhere (level 2) is what the next visit starts from. The stored file
         // is edited while no game runs, on another page of the site.
-        await game.page.goto(new URL('no-game-here', site.url).href);
+        await game.page.goto(new URL('no-game-here', served.site.url).href);
         const prefs = await storedPreferences(game.page);
         prefs.playerLevel = 2;
         await storePreferences(game.page, prefs);
         game.console.length = 0;
-        await game.page.goto(site.url);
+        await game.page.goto(served.site.url);
         await waitForFirstFrame(game);
         await waitForMainScreen(game, `${device.name}-third-visit`);
         await tap(game, await uiPoint(game.page, ...kStartButton), device.touch);

@@ -3,24 +3,13 @@
 // are text and submit in the field and hop outside it; the page hidden, kept for the back
 // button or left saves the player's data in that very event, since no frame may follow.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  devices, errorsOf, hopUntilDecided, kNickname, kStartButton, kTrack, launchBrowser, openGame, serveSite,
+  serveGameForTheseTests, devices, errorsOf, hopUntilDecided, kNickname, kStartButton, kTrack, openGame,
   storedPreferences, tap, uiPoint, waitForFirstFrame, waitForLine, waitForMainScreen,
 } from './page_support.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const served = serveGameForTheseTests();
 
 const kEntry = 'hop-text-entry';
 
@@ -73,9 +62,9 @@ for (const device of devices) {
   describe(device.name, () => {
     test('a tap on the nickname field focuses the text box in the tap; Space is text there and Enter ends the edit',
          async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `${device.name}-keys-main`);
         await watchFocusAtRelease(game.page);
         const release = device.touch ? 'touchend' : 'mouseup';
@@ -109,9 +98,9 @@ for (const device of devices) {
     });
 
     test('a tap on the field being edited brings back the keyboard the player put away', async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `${device.name}-keyboard-main`);
         await watchFocusAtRelease(game.page);
         const release = device.touch ? 'touchend' : 'mouseup';
@@ -136,9 +125,9 @@ for (const device of devices) {
     });
 
     test('leaving the page saves what was typed in that event, and a reload keeps it', async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `${device.name}-leave-main`);
         await editNickname(game, device, 'Ünal 7');
         await game.page.waitForTimeout(300);  // the typing reaches the game; the field is still edited
@@ -167,9 +156,9 @@ for (const device of devices) {
         [{ visibility: 'hidden' }, { visibility: 'visible' }],
         [{ type: 'pagehide', persisted: true }, { type: 'pageshow', persisted: true }],
       ]) {
-        const context = await browser.newContext(device.options);
+        const context = await served.browser.newContext(device.options);
         try {
-          const game = await openGame(context, site.url);
+          const game = await openGame(context, served.site.url);
           await waitForMainScreen(game, `${device.name}-hide-main`);
           const name = JSON.stringify(hide);
           assert.equal(typeof (await storedAtOnce(game.page, hide))?.playerLevel, 'number', `${name} saved`);
@@ -189,9 +178,9 @@ for (const device of devices) {
 describe('desktop keyboard', () => {
   for (const key of ['Space', 'Enter']) {
     test(`${key} hops through a round`, async () => {
-      const context = await browser.newContext(devices[0].options);
+      const context = await served.browser.newContext(devices[0].options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `keys-${key}-main`);
         await tap(game, await uiPoint(game.page, ...kStartButton), false);
         await waitForLine(game, /^event StartLevel 0 /);

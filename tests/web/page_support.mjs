@@ -3,6 +3,7 @@
 import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
@@ -33,6 +34,21 @@ export function launchBrowser() {
     args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
+}
+
+// The site served and a browser launched before the calling file's tests, both ended after
+// them: { site, browser } once the tests run.
+export function serveGameForTheseTests() {
+  const served = { site: undefined, browser: undefined };
+  before(async () => {
+    served.site = await serveSite();
+    served.browser = await launchBrowser();
+  });
+  after(async () => {
+    await served.browser?.close();
+    served.site?.stop();
+  });
+  return served;
 }
 
 // Points of the game's UI, in UI units (see uiPoint).

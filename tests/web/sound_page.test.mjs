@@ -1,23 +1,12 @@
 // The game's sound in the browser: Web Audio plays only after a gesture of the player, and a
 // phone suspends it again for a call or another app. Any later tap or key brings it back.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  devices, errorsOf, kTrack, launchBrowser, openGame, serveSite, tap, uiPoint, waitForMainScreen,
+  serveGameForTheseTests, devices, errorsOf, kTrack, openGame, tap, uiPoint, waitForMainScreen,
 } from './page_support.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const served = serveGameForTheseTests();
 
 function soundState(page) {
   return page.evaluate(() => AL.currentCtx.audioCtx.state);
@@ -39,9 +28,9 @@ async function waitForSound(page, what) {
 for (const device of devices) {
   describe(device.name, () => {
     test('the sound held by the browser plays again at the next tap or key', async () => {
-      const context = await browser.newContext(device.options);
+      const context = await served.browser.newContext(device.options);
       try {
-        const game = await openGame(context, site.url);
+        const game = await openGame(context, served.site.url);
         await waitForMainScreen(game, `${device.name}-sound-main`);
         const ground = await uiPoint(game.page, ...kTrack);
         await tap(game, ground, device.touch);
